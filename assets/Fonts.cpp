@@ -1,0 +1,35 @@
+#include "assets/Fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+namespace fonts {
+
+namespace {
+int addFont(const char* resource) {
+    return QFontDatabase::addApplicationFont(QString::fromLatin1(resource));
+}
+} // namespace
+
+void registerTextFonts() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    addFont(":/fonts/LiberationSans-Regular.ttf");
+    addFont(":/fonts/LiberationSans-Bold.ttf");
+    addFont(":/fonts/Caladea-Regular.ttf");
+    addFont(":/fonts/Caladea-Bold.ttf");
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Cambria"), QStringLiteral("Caladea"));
+}
+
+const char* musicFamily() {
+    static const bool registered = addFont(":/fonts/NotoMusic-Regular.ttf") >= 0;
+    (void)registered;
+    return "Noto Music";
+}
+
+} // namespace fonts
