@@ -1,0 +1,37 @@
+// Звуколад: the program starts on the start window; everything else happens in
+// the windows' event handlers.
+
+#include "app/Windows.h"
+
+#include "assets/Fonts.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+bool haveDisplay() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+#ifdef Q_OS_LINUX
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!haveDisplay()) {
+        std::fputs("Звуколад: нет графического дисплея (переменная DISPLAY не задана).\n"
+                   "Запустите программу в графическом сеансе или под виртуальным экраном:\n"
+                   "    xvfb-run -s \"-screen 0 1280x1024x24\" ./zvukolad\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    fonts::registerTextFonts();
+    QApplication::setFont(look::arial());
+    Program program;
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,63 @@
+#include "widgets/Label.h"
+
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace widgets {
+
+Label::Label(QWidget* parent, const QString& name, const QString& text) : QLabel(text, parent) {
+    setObjectName(name);
+    setFont(look::arial());
+    setTextColor(look::darkBlue);
+    setMouseTracking(true);
+}
+
+void Label::setTextColor(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void Label::setBackground(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+void Label::fitToText() {
+    const QSize s = sizeHint();
+    QRectF r = twips::rect(this);
+    r.setSize(QSizeF(twips::fromPixels(s.width()), twips::fromPixels(s.height())));
+    twips::setRect(this, r);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit hovered();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (background_.isValid()) {
+        QPainter p(this);
+        p.fillRect(rect(), background_);
+    }
+    QLabel::paintEvent(event);
+}
+
+} // namespace widgets

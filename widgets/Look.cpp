@@ -1,0 +1,15 @@
+#include "widgets/Look.h"
+
+namespace look {
+
+QFont font(const QString& family, double points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    if (family == QLatin1String("Arial Black"))
+        f.setWeight(QFont::Black);
+    else if (bold)
+        f.setBold(true);
+    return f;
+}
+
+} // namespace look

@@ -1,0 +1,72 @@
+#include "widgets/Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace widgets {
+
+Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+void Picture::setSvg(const QString& resource) {
+    if (!svg_)
+        svg_ = new QSvgRenderer(this);
+    svg_->load(resource);
+    svg_->setAspectRatioMode(Qt::KeepAspectRatio);
+    update();
+}
+
+void Picture::setPainter(Painter painter) {
+    painter_ = std::move(painter);
+    update();
+}
+
+void Picture::setBackground(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+void Picture::setSingleBorder(bool on) {
+    if (border_ == on)
+        return;
+    border_ = on;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF area = rect();
+    if (background_.isValid())
+        p.fillRect(area, background_);
+    if (svg_ && svg_->isValid())
+        svg_->render(&p, area);
+    if (painter_) {
+        p.save();
+        painter_(p, area);
+        p.restore();
+    }
+    if (border_) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Picture::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit hovered();
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+} // namespace widgets

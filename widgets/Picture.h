@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QSvgRenderer;
+
+namespace widgets {
+
+// A picture control: draws an SVG resource or a painting function scaled into
+// its rectangle at the screen's resolution, with an optional single-line
+// border; reports clicks and pointer moves.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter&, const QRectF&)>;
+
+    Picture(QWidget* parent, const QString& name);
+
+    void setSvg(const QString& resource);
+    void setPainter(Painter painter);
+    void setBackground(const QColor& colour); // invalid: transparent
+    void setSingleBorder(bool on);
+    bool singleBorder() const { return border_; }
+
+signals:
+    void clicked();
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QSvgRenderer* svg_ = nullptr;
+    Painter painter_;
+    QColor background_;
+    bool border_ = false;
+};
+
+} // namespace widgets

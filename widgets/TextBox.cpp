@@ -1,0 +1,53 @@
+#include "widgets/TextBox.h"
+
+#include "widgets/Look.h"
+
+#include <QKeyEvent>
+
+namespace widgets {
+
+TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
+    setObjectName(name);
+    setFont(look::arial());
+    setMouseTracking(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+}
+
+void TextBox::setBackground(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    setPalette(p);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool typed = text.size() == 1 && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!filter_ || !typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar result = filter_(text.at(0));
+    if (result.isNull()) {
+        event->accept();
+        return;
+    }
+    if (result == text.at(0)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(result),
+                       event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    event->accept();
+    emit hovered();
+}
+
+} // namespace widgets
