@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/KeyboardLayouts.h"
+
+#include <QObject>
+
+namespace platform {
+
+// Makes the program's line edits type Russian while the Russian layout is
+// active, whatever the system's layout: a character typed on a US key reaches
+// the box as the Russian character of the same key. Alt+Shift switches
+// between the two layouts. Installs itself on the application while it lives.
+class LayoutEmulator : public QObject {
+    Q_OBJECT
+public:
+    explicit LayoutEmulator(KeyboardLayouts& layouts, QObject* parent = nullptr);
+    ~LayoutEmulator() override;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    KeyboardLayouts& layouts_;
+};
+
+} // namespace platform
