@@ -33,7 +33,7 @@ bool LayoutEmulator::eventFilter(QObject* receiver, QEvent* event) {
             layouts_.loadAndActivate(QString::fromLatin1(EmulatedLayouts::russianId));
         return true;
     }
-    if (!layouts_.russianActive() || !qobject_cast<QLineEdit*>(receiver))
+    if (translating_ || !layouts_.russianActive() || !qobject_cast<QLineEdit*>(receiver))
         return false;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -46,7 +46,10 @@ bool LayoutEmulator::eventFilter(QObject* receiver, QEvent* event) {
     QKeyEvent translated(QEvent::KeyPress, key->key(), modifiers, key->nativeScanCode(),
                          key->nativeVirtualKey(), key->nativeModifiers(), QString(russian),
                          key->isAutoRepeat(), key->count());
+    // The Russian layout types "." and "," too: they must not be translated again.
+    translating_ = true;
     QCoreApplication::sendEvent(receiver, &translated);
+    translating_ = false;
     return true;
 }
 

@@ -21,6 +21,7 @@ protected:
 
 private:
     KeyboardLayouts& layouts_;
+    bool translating_ = false;
 };
 
 } // namespace platform

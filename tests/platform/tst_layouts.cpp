@@ -86,7 +86,8 @@ private slots:
         QTest::keyClicks(edit_, "Ghbdtn? vbh!");
         QCOMPARE(edit_->text(), QString("Привет, мир!"));
         type(" Как ёж");
-        QCOMPARE(edit_->text(), QString("Привет, мир! Как ёж"));
+        QTest::keyClicks(edit_, "/");
+        QCOMPARE(edit_->text(), QString("Привет, мир! Как ёж."));
 
         layouts.activateEnglish();
         edit_->clear();
