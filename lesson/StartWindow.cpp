@@ -28,7 +28,7 @@ Label* codePrompt(Frame* panel, const QString& name) {
 
 TextBox* codeBox(Frame* panel, const QString& name, double left, double top) {
     auto* box = new TextBox(panel, name);
-    box->setEchoMode(QLineEdit::Password);
+    box->hideWithStars();
     box->setFont(look::font(QStringLiteral("Arial Black"), 9.75));
     twips::setRect(box, left, top, 3015, 405);
     return box;

@@ -5,7 +5,6 @@
 namespace widgets {
 
 Desktop::~Desktop() {
-    Form::allowClosing();
     // Windows go in reverse order of creation, so later windows that refer to
     // earlier ones are gone first.
     while (!owned_.empty())

@@ -3,8 +3,22 @@
 #include "widgets/Look.h"
 
 #include <QKeyEvent>
+#include <QProxyStyle>
 
 namespace widgets {
+
+namespace {
+// The platform's style draws password characters as dots; ours are stars.
+class StarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
 
 TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);
@@ -19,6 +33,13 @@ void TextBox::setBackground(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::Base, colour);
     setPalette(p);
+}
+
+void TextBox::hideWithStars() {
+    auto* style = new StarStyle;
+    style->setParent(this);
+    setStyle(style);
+    setEchoMode(QLineEdit::Password);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

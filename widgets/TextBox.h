@@ -16,6 +16,8 @@ public:
     TextBox(QWidget* parent, const QString& name);
     void setKeyFilter(KeyFilter filter) { filter_ = std::move(filter); }
     void setBackground(const QColor& colour);
+    // Shows every character as "*".
+    void hideWithStars();
 
 signals:
     void hovered();
