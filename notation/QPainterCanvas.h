@@ -1,0 +1,31 @@
+#pragma once
+
+#include "notation/Canvas.h"
+
+#include <QPainter>
+#include <QTransform>
+
+namespace notation {
+
+// Paints into a QPainter. `unitsToDevice` maps picture units onto the painter's current
+// coordinates (see UnitMapping); it is applied once here, so every shape is scaled exactly
+// and text is set at the device's own pixel size.
+class QPainterCanvas : public Canvas {
+public:
+    QPainterCanvas(QPainter& painter, const QTransform& unitsToDevice);
+    ~QPainterCanvas() override;
+
+    void glyph(char32_t codePoint, QPointF origin, double scale, QColor colour,
+               bool mirrored = false) override;
+    void line(QPointF from, QPointF to, double width, QColor colour) override;
+    void rect(const QRectF& r, QColor fill, QColor outline = Qt::transparent,
+              double outlineWidth = 0) override;
+    void path(const QPainterPath& p, QColor fill, QColor outline = Qt::transparent,
+              double outlineWidth = 0) override;
+    void text(const QString& text, const TextPlacement& where, const TextStyle& style) override;
+
+private:
+    QPainter& painter_;
+};
+
+} // namespace notation

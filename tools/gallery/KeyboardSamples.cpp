@@ -1,0 +1,5 @@
+#include "KeyboardSamples.h"
+
+QList<QPair<QString, QImage>> keyboardSamples() {
+    return {};
+}

@@ -1,0 +1,235 @@
+#include "StaffSamples.h"
+
+#include "Sheet.h"
+
+#include "notation/StaffLayout.h"
+#include "notation/StaffPainter.h"
+
+#include <QPainter>
+
+using namespace notation;
+
+namespace {
+
+constexpr double review = 14; // pixels per staff unit on the review sheets
+using D = Duration;
+using A = Accidental;
+using L = Letter;
+
+QImage notesInOrder(Clef clef, int fromOctave, int toOctave) {
+    StaffModel m;
+    m.clef = clef;
+    m.spacing = 0.45;
+    for (int d = fromOctave * 7; d <= toOctave * 7; ++d) {
+        const Pitch p{static_cast<Letter>(d % 7), d / 7, 0};
+        m.add(note(p, D::Whole).label(syllable(p.letter) + QLatin1Char('\n') + letterName(p)));
+    }
+    m.add(bar(BarKind::Final));
+    Sheet s(review);
+    s.addStaves({m});
+    return s.render();
+}
+
+QImage durations() {
+    StaffModel notes;
+    notes.time = {4, 4};
+    const Pitch b4 = pitch(L::B, 4), g4 = pitch(L::G, 4), d5 = pitch(L::D, 5);
+    notes.add(note(g4, D::Whole).label(QStringLiteral("целая")))
+        .add(bar())
+        .add(note(g4, D::Half).label(QStringLiteral("половинная")))
+        .add(note(d5, D::Half).dotted().label(QStringLiteral("с точкой")))
+        .add(bar())
+        .add(note(g4, D::Quarter).label(QStringLiteral("четверть")))
+        .add(note(d5, D::Quarter))
+        .add(note(b4, D::Quarter).dotted())
+        .add(bar())
+        .add(note(g4, D::Eighth).label(QStringLiteral("восьмая")))
+        .add(note(d5, D::Eighth))
+        .add(note(pitch(L::E, 4), D::Sixteenth).label(QStringLiteral("16-я")))
+        .add(note(pitch(L::A, 5), D::Sixteenth))
+        .add(note(g4, D::Eighth).dotted())
+        .add(bar(BarKind::Final));
+    StaffModel rests;
+    rests.spacing = 1.3;
+    const char* names[] = {"целая", "половинная", "четвертная", "восьмая", "шестнадцатая"};
+    const char* parts[] = {"4/4", "2/4", "1/4", "1/8", "1/16"};
+    for (int d = 0; d < 5; ++d) {
+        rests.add(rest(static_cast<D>(d))
+                      .label(QString::fromUtf8(names[d]), Side::Above)
+                      .label(QString::fromUtf8(parts[d])));
+        rests.add(bar(d == 4 ? BarKind::Final : BarKind::Single));
+    }
+    StaffModel dotted;
+    dotted.add(rest(D::Half).dotted()).add(rest(D::Quarter).dotted()).add(rest(D::Eighth).dotted());
+    dotted.add(bar(BarKind::Double));
+    Sheet s(review);
+    s.addStaves({notes});
+    s.addStaves({rests, dotted});
+    return s.render();
+}
+
+QImage accidentalsAndBeams() {
+    StaffModel acc;
+    acc.add(note(pitch(L::F, 4, 1), D::Whole, A::Sharp).label(QStringLiteral("фа\nдиез")))
+        .add(note(pitch(L::B, 4, -1), D::Whole, A::Flat).label(QStringLiteral("си\nбемоль")))
+        .add(note(pitch(L::B, 4), D::Whole, A::Natural).label(QStringLiteral("си\nбекар")))
+        .add(note(pitch(L::C, 4, 1), D::Half, A::Sharp))
+        .add(note(pitch(L::A, 5, -1), D::Quarter, A::Flat))
+        .add(note(pitch(L::D, 4, -1), D::Quarter, A::Flat))
+        .add(bar(BarKind::Final));
+    StaffModel beams;
+    beams.time = {6, 8};
+    beams.add(note(pitch(L::G, 4), D::Eighth).beam(1))
+        .add(note(pitch(L::B, 4), D::Eighth).beam(1))
+        .add(note(pitch(L::D, 5), D::Eighth).beam(1))
+        .add(note(pitch(L::F, 5), D::Eighth).beam(2))
+        .add(note(pitch(L::E, 5), D::Eighth).beam(2))
+        .add(note(pitch(L::C, 5), D::Eighth).beam(2))
+        .add(bar())
+        .add(note(pitch(L::C, 4), D::Sixteenth).beam(3))
+        .add(note(pitch(L::D, 4), D::Sixteenth).beam(3))
+        .add(note(pitch(L::E, 4), D::Sixteenth).beam(3))
+        .add(note(pitch(L::F, 4), D::Sixteenth).beam(3))
+        .add(note(pitch(L::G, 4), D::Eighth).dotted().beam(4))
+        .add(note(pitch(L::A, 4), D::Sixteenth).beam(4))
+        .add(note(pitch(L::D, 5, 1), D::Sixteenth, A::Sharp).beam(5))
+        .add(note(pitch(L::F, 5), D::Sixteenth).beam(5))
+        .add(note(pitch(L::A, 5), D::Eighth).beam(5))
+        .add(bar());
+    StaffModel tie;
+    tie.time = {4, 4};
+    tie.add(note(pitch(L::B, 4), D::Whole).tie())
+        .add(bar())
+        .add(note(pitch(L::B, 4), D::Quarter))
+        .add(note(pitch(L::G, 4), D::Half).tie())
+        .add(note(pitch(L::G, 4), D::Quarter))
+        .add(bar(BarKind::Double));
+    Sheet s(review);
+    s.addStaves({acc});
+    s.addStaves({beams, tie});
+    return s.render();
+}
+
+Head h(Letter l, int octave, int alteration = 0) {
+    const A a = alteration > 0 ? A::Sharp : alteration < 0 ? A::Flat : A::None;
+    return {pitch(l, octave, alteration), a};
+}
+
+QImage chords() {
+    StaffModel m;
+    auto name = [](const char* text) {
+        Label l;
+        l.text = QString::fromUtf8(text);
+        l.upwards = true;
+        l.style.italic = true;
+        return l;
+    };
+    m.add(chord({h(L::C, 4), h(L::E, 4), h(L::G, 4), h(L::C, 5)}))
+        .add(chord({h(L::E, 4), h(L::G, 4), h(L::C, 5)}))
+        .add(chord({h(L::C, 4), h(L::E, 4, -1), h(L::G, 4)}).label(name("до минор")))
+        .add(chord({h(L::F, 4), h(L::A, 4), h(L::C, 5), h(L::E, 5, -1)})
+                 .label(name("фа септаккорд")))
+        .add(
+            chord({h(L::D, 4), h(L::F, 4, 1), h(L::A, 4), h(L::C, 5)}).label(name("ре септаккорд")))
+        .add(chord({h(L::A, 4), h(L::C, 5, 1), h(L::E, 5)}, D::Half).label(name("ля мажор")))
+        .add(chord({h(L::B, 4), h(L::D, 5), h(L::F, 5, 1)}, D::Quarter).label(name("си минор")))
+        .add(chord({h(L::E, 4), h(L::F, 4)}, D::Quarter).label(name("секунда")))
+        .add(chord({h(L::F, 5), h(L::G, 5)}, D::Quarter).label(name("секунда")))
+        .add(chord({h(L::C, 5), h(L::D, 5)}).label(name("секунда")))
+        .add(chord({h(L::G, 4), h(L::A, 4, 1), h(L::C, 5, 1)}, D::Eighth).label(name("три знака")))
+        .add(bar(BarKind::Final));
+    m.brackets.append({0, 1, Side::Below, name("до мажор")});
+    Sheet s(review);
+    s.addStaves({m});
+    return s.render();
+}
+
+QImage keySignatures() {
+    Sheet s(review * 0.8);
+    for (Clef clef : {Clef::Treble, Clef::Bass}) {
+        QList<StaffModel> row;
+        for (int fifths = -4; fifths <= 5; ++fifths) {
+            StaffModel m;
+            m.clef = clef;
+            m.keyFifths = fifths;
+            row.append(m);
+        }
+        s.addStaves(row);
+    }
+    return s.render();
+}
+
+QImage timeSignatures() {
+    QList<StaffModel> row;
+    const TimeSignature times[] = {{0, 4, true}, {4, 4}, {2, 4}, {3, 4}, {3, 8}, {6, 8}};
+    for (const TimeSignature& t : times) {
+        StaffModel m;
+        m.keyFifths = 1;
+        m.time = t;
+        m.add(rest(D::Quarter)).add(bar(BarKind::Final));
+        row.append(m);
+    }
+    Sheet s(review);
+    s.addStaves(row);
+    return s.render();
+}
+
+QImage labelledScale() {
+    StaffModel m;
+    m.spacing = 0.6;
+    const Pitch notes[] = {pitch(L::C, 4), pitch(L::D, 4), pitch(L::E, 4),     pitch(L::F, 4),
+                           pitch(L::G, 4), pitch(L::A, 4), pitch(L::B, 4, -1), pitch(L::B, 4),
+                           pitch(L::C, 5), pitch(L::D, 5), pitch(L::E, 5),     pitch(L::F, 5),
+                           pitch(L::A, 5)};
+    for (const Pitch& p : notes)
+        m.add(note(p, D::Whole, p.alteration < 0 ? A::Flat : A::None)
+                  .label(syllable(p.letter) + QLatin1Char('\n') + letterName(p)));
+    m.arrows.append({QPointF(-1.2, 7.5), QPointF(0.9, 5.2), QColor(200, 0, 0)});
+    Sheet s(review);
+    s.addStaves({m});
+    return s.render();
+}
+
+// Thirteen whole notes at fixed places, fitted into a wide rectangle in twips, with the
+// rectangles a pointing window would lay over the heads drawn in red.
+QImage fittedToRectangle() {
+    const double twipsPerUnit = 105;
+    StaffModel m;
+    m.frame = QRectF(0, -3.4, 10215 / twipsPerUnit, 1155 / twipsPerUnit);
+    const struct {
+        Pitch p;
+        double centreTwips;
+    } notes[] = {{pitch(L::D, 4), 1560}, {pitch(L::B, 4), 2272}, {pitch(L::E, 4), 2962},
+                 {pitch(L::A, 5), 3322}, {pitch(L::G, 4), 4222}, {pitch(L::C, 4), 5092},
+                 {pitch(L::F, 5), 5632}, {pitch(L::D, 5), 6232}, {pitch(L::F, 4), 7057},
+                 {pitch(L::G, 5), 7320}, {pitch(L::A, 4), 7987}, {pitch(L::C, 5), 8857},
+                 {pitch(L::E, 5), 9697}};
+    for (const auto& n : notes)
+        m.add(note(n.p).at((n.centreTwips - 90) / twipsPerUnit));
+    auto model = std::make_shared<StaffModel>(m);
+    auto layout = std::make_shared<StaffLayout>(*model);
+    Sheet s(1.0);
+    s.addPicture(QSizeF(10215, 1155) / 15.0 * 1.5, [layout](QPainter& p, const QRectF& r) {
+        const UnitMapping map = StaffPainter::paint(p, *layout, r, QColor(255, 255, 225));
+        p.setPen(QPen(Qt::red, 1));
+        for (int i = 0; i < layout->elementCount(); ++i)
+            p.drawRect(map.map(layout->headRect(i)));
+    });
+    return s.render();
+}
+
+} // namespace
+
+QList<QPair<QString, QImage>> staffSamples() {
+    return {
+        {QStringLiteral("staff-treble-notes"), notesInOrder(Clef::Treble, 4, 6)},
+        {QStringLiteral("staff-bass-notes"), notesInOrder(Clef::Bass, 2, 4)},
+        {QStringLiteral("staff-durations-rests"), durations()},
+        {QStringLiteral("staff-accidentals-beams-ties"), accidentalsAndBeams()},
+        {QStringLiteral("staff-chords"), chords()},
+        {QStringLiteral("staff-key-signatures"), keySignatures()},
+        {QStringLiteral("staff-time-signatures"), timeSignatures()},
+        {QStringLiteral("staff-labelled-scale"), labelledScale()},
+        {QStringLiteral("staff-fitted"), fittedToRectangle()},
+    };
+}
