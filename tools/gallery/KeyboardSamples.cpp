@@ -1,5 +1,86 @@
 #include "KeyboardSamples.h"
 
+#include "Sheet.h"
+
+#include "notation/KeyboardLayout.h"
+#include "notation/KeyboardPainter.h"
+
+#include <memory>
+
+using namespace notation;
+
+namespace {
+
+constexpr double review = 26; // pixels per white key on the review sheets
+const QColor red(220, 30, 30);
+
+void addKeyboard(Sheet& sheet, const KeyboardModel& m) {
+    auto model = std::make_shared<KeyboardModel>(m);
+    auto layout = std::make_shared<KeyboardLayout>(*model);
+    sheet.addPicture(layout->frame().size(), [model, layout](QPainter& p, const QRectF& r) {
+        KeyboardPainter::paint(p, *layout, r, QColor(255, 255, 225));
+    });
+}
+
+// Three octaves from E with every A red, and the same keyboard labelled with syllables and
+// letters, a dark line before each C.
+QImage labelledWhiteKeys() {
+    KeyboardModel red_a;
+    for (int octave = 3; octave <= 5; ++octave)
+        red_a.fills.insert(pitch(Letter::A, octave).midi(), red);
+    KeyboardModel named;
+    named.octaveLines = true;
+    for (int d = named.first.diatonic(); d <= named.last.diatonic(); ++d) {
+        const Pitch p{static_cast<Letter>(d % 7), d / 7, 0};
+        KeyLabel l;
+        l.key = p.midi();
+        l.text = syllable(p.letter) + QLatin1Char('\n') + letterName(p);
+        named.labels.append(l);
+    }
+    Sheet s(review);
+    addKeyboard(s, red_a);
+    addKeyboard(s, named);
+    return s.render();
+}
+
+// Four octaves cut through a D at each end, every C-sharp red; an octave with both names of
+// every black key over it and one key outlined.
+QImage blackKeys() {
+    KeyboardModel wide;
+    wide.first = pitch(Letter::D, 3);
+    wide.last = pitch(Letter::D, 7);
+    wide.firstShown = 0.5;
+    wide.lastShown = 0.5;
+    for (int octave = 3; octave <= 6; ++octave)
+        wide.fills.insert(pitch(Letter::C, octave, 1).midi(), red);
+
+    KeyboardModel named;
+    named.first = pitch(Letter::C, 4);
+    named.last = pitch(Letter::E, 5);
+    named.labelStyle.size = 0.42;
+    const struct {
+        Pitch key;
+        const char* text;
+        double dx;
+        double dy;
+    } names[] = {{pitch(Letter::C, 4, 1), "до диез\nили ре бемоль", 0, 0},
+                 {pitch(Letter::D, 4, 1), "ре диез\nили ми бемоль", 0, 0},
+                 {pitch(Letter::F, 4, 1), "фа диез\nили соль бемоль", 0, 0},
+                 {pitch(Letter::G, 4, 1), "соль диез\nили ля бемоль", 0, 0},
+                 {pitch(Letter::A, 4, 1), "ля диез\nили си бемоль", 0.6, 0}};
+    for (const auto& n : names)
+        named.labels.append(
+            {n.key.midi(), QString::fromUtf8(n.text), QColor(0, 0, 128), red, QPointF(n.dx, n.dy)});
+    named.outlines.append({pitch(Letter::D, 4, 1).midi(), red, 0.1});
+    Sheet s(review);
+    addKeyboard(s, wide);
+    addKeyboard(s, named);
+    return s.render();
+}
+
+} // namespace
+
 QList<QPair<QString, QImage>> keyboardSamples() {
-    return {};
+    return {{QStringLiteral("keyboard-white-keys"), labelledWhiteKeys()},
+            {QStringLiteral("keyboard-black-keys"), blackKeys()}};
 }

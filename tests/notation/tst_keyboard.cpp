@@ -1,0 +1,149 @@
+// Keys of a keyboard picture: groups of black keys, key rectangles, the key under a point.
+#include "notation/KeyboardLayout.h"
+#include "notation/KeyboardPainter.h"
+
+#include <QTest>
+
+using namespace notation;
+using Kind = RecordingCanvas::Kind;
+using L = Letter;
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void blackKeysComeInTwosAndThrees();
+    void cutEndsKeepTheirBlackKeys();
+    void keyAtPoint_data();
+    void keyAtPoint();
+    void keyRectangles();
+    void fillsLabelsAndOutlines();
+};
+
+namespace {
+// E3 to B5: nineteen white keys, about three octaves from E.
+KeyboardModel threeOctaves() {
+    return KeyboardModel{};
+}
+} // namespace
+
+void KeyboardTest::blackKeysComeInTwosAndThrees() {
+    const KeyboardModel m = threeOctaves();
+    const KeyboardLayout k(m);
+    QList<int> whites;
+    for (const auto& key : k.keys())
+        if (!key.black)
+            whites.append(key.midi);
+    QCOMPARE(whites.size(), 19);
+    QCOMPARE(whites.first(), pitch(L::E, 3).midi());
+    QCOMPARE(whites.last(), pitch(L::B, 5).midi());
+    // Between E and the next E: F# G# A#, then C# D#; nothing before the first E.
+    const QList<int> black = k.blackKeys();
+    QCOMPARE(black.size(), 13);
+    QCOMPARE(black.mid(0, 5), (QList<int>{54, 56, 58, 61, 63}));
+    // Groups: the gaps between neighbouring black keys are wider between the groups.
+    QList<double> gaps;
+    for (int i = 1; i < 5; ++i)
+        gaps.append(k.keyRect(black[i]).center().x() - k.keyRect(black[i - 1]).center().x());
+    QVERIFY(gaps[2] > gaps[0] + 0.5 && gaps[2] > gaps[1] + 0.5); // A# to C# jumps over B, C
+    QVERIFY(gaps[3] < 1.5);
+}
+
+void KeyboardTest::cutEndsKeepTheirBlackKeys() {
+    KeyboardModel m;
+    m.first = pitch(L::D, 3);
+    m.last = pitch(L::D, 7);
+    m.firstShown = 0.5;
+    m.lastShown = 0.5;
+    const KeyboardLayout k(m);
+    QCOMPARE(k.blackKeys().size(), 20);
+    QCOMPARE(k.blackKeys().first(), pitch(L::D, 3, 1).midi());
+    QCOMPARE(k.blackKeys().last(), pitch(L::C, 7, 1).midi());
+    QCOMPARE(k.keyRect(pitch(L::D, 3).midi()), QRectF(0.5, 0, 0.5, m.whiteLength));
+    QCOMPARE(k.keyRect(pitch(L::D, 7).midi()).width(), 0.5);
+    QCOMPARE(k.keyAt(QPointF(0.25, 4)), -1); // the hidden half
+}
+
+void KeyboardTest::keyAtPoint_data() {
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("key");
+    // Default keyboard: E3 at x 0..1, F3 1..2, G3 2..3, A3 3..4, B3 4..5, C4 5..6, D4 6..7.
+    QTest::newRow("E3 low") << QPointF(0.5, 4.5) << pitch(L::E, 3).midi();
+    QTest::newRow("E3 top") << QPointF(0.5, 0.5) << pitch(L::E, 3).midi();
+    QTest::newRow("F3 beside its black key") << QPointF(1.2, 1.0) << pitch(L::F, 3).midi();
+    QTest::newRow("F#3 black") << QPointF(1.85, 1.0) << pitch(L::F, 3, 1).midi();
+    QTest::newRow("G3 under F# black half") << QPointF(2.1, 4.0) << pitch(L::G, 3).midi();
+    QTest::newRow("G#3 black") << QPointF(3.0, 2.9) << pitch(L::G, 3, 1).midi();
+    QTest::newRow("below G#3 black") << QPointF(3.05, 3.3) << pitch(L::A, 3).midi();
+    QTest::newRow("C#4 black") << QPointF(5.9, 0.1) << pitch(L::C, 4, 1).midi();
+    QTest::newRow("C4 left part") << QPointF(5.3, 0.1) << pitch(L::C, 4).midi();
+    QTest::newRow("D4 between its black keys") << QPointF(6.5, 1.0) << pitch(L::D, 4).midi();
+    QTest::newRow("last key B5") << QPointF(18.9, 4.9) << pitch(L::B, 5).midi();
+    QTest::newRow("beyond the right end") << QPointF(19.1, 2) << -1;
+    QTest::newRow("above the keys") << QPointF(3, -0.2) << -1;
+    QTest::newRow("below the keys") << QPointF(3, 5.2) << -1;
+}
+
+void KeyboardTest::keyAtPoint() {
+    QFETCH(QPointF, point);
+    QFETCH(int, key);
+    const KeyboardModel m = threeOctaves();
+    const KeyboardLayout k(m);
+    QCOMPARE(k.keyAt(point), key);
+}
+
+void KeyboardTest::keyRectangles() {
+    const KeyboardModel m = threeOctaves();
+    const KeyboardLayout k(m);
+    QCOMPARE(k.keyRect(pitch(L::C, 4).midi()), QRectF(5, 0, 1, 5));
+    const QRectF cs = k.keyRect(pitch(L::C, 4, 1).midi());
+    QCOMPARE(cs.width(), m.blackWidth);
+    QCOMPARE(cs.height(), m.blackLength);
+    QVERIFY(cs.center().x() < 6.0); // C# leans towards C, D# towards E
+    QVERIFY(k.keyRect(pitch(L::D, 4, 1).midi()).center().x() > 7.0);
+    QVERIFY(k.keyRect(pitch(L::C, 6).midi()).isEmpty()); // not on this keyboard
+
+    // Mapped into a target rectangle, a key keeps its place relative to the picture.
+    const UnitMapping map(k.frame(), QRectF(0, 0, 461 * 2, 120 * 2));
+    const QRectF target = map.map(k.keyRect(pitch(L::A, 4).midi()));
+    QCOMPARE(k.keyAt(map.unmap(target.center())), pitch(L::A, 4).midi());
+}
+
+void KeyboardTest::fillsLabelsAndOutlines() {
+    KeyboardModel m;
+    m.first = pitch(L::C, 4);
+    m.last = pitch(L::E, 4);
+    const QColor red(220, 30, 30);
+    m.fills.insert(pitch(L::D, 4).midi(), red);
+    m.fills.insert(pitch(L::C, 4, 1).midi(), red);
+    m.labels.append(KeyLabel(pitch(L::D, 4).midi(), QStringLiteral("ре\nD")));
+    m.labels.append(KeyLabel(pitch(L::D, 4, 1).midi(), QStringLiteral("ми бемоль")));
+    m.outlines.append({pitch(L::E, 4).midi(), Qt::blue, 0.1});
+    const KeyboardLayout k(m);
+    RecordingCanvas c;
+    KeyboardPainter::paint(c, k);
+    const auto rects = c.of(Kind::Rect);
+    // Three white keys, two black keys, one outline, in that order.
+    QCOMPARE(rects.size(), 6);
+    QCOMPARE(rects[0].colour, QColor(Qt::white));
+    QCOMPARE(rects[1].colour, red);
+    QCOMPARE(rects[3].colour, red);
+    QCOMPARE(rects[3].rect, k.keyRect(pitch(L::C, 4, 1).midi()));
+    QCOMPARE(rects[4].colour, m.black);
+    QVERIFY(rects[5].flag);
+    QCOMPARE(rects[5].outline, QColor(Qt::blue));
+    QVERIFY(k.keyRect(pitch(L::E, 4).midi()).contains(rects[5].rect));
+    // White-key labels under the key, centred; black-key labels over the keys with a pointer.
+    const auto texts = c.of(Kind::Text);
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts[0].a.x(), 1.5);
+    QVERIFY(texts[0].rect.top() > m.whiteLength);
+    QVERIFY(texts[1].a.y() > texts[0].a.y());
+    QVERIFY(texts[2].rect.bottom() < 0);
+    const auto pointer = c.of(Kind::Line);
+    QCOMPARE(pointer.size(), 1);
+    QVERIFY(k.keyRect(pitch(L::D, 4, 1).midi()).contains(pointer[0].b));
+    QVERIFY(k.frame().contains(texts[2].rect));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

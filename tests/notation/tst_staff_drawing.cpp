@@ -1,0 +1,133 @@
+// What a staff picture draws, recorded through the canvas interface for small pictures.
+#include "notation/GlyphShapes.h"
+#include "notation/Glyphs.h"
+#include "notation/StaffLayout.h"
+#include "notation/StaffPainter.h"
+
+#include <QTest>
+
+using namespace notation;
+using Kind = RecordingCanvas::Kind;
+using L = Letter;
+
+namespace {
+
+RecordingCanvas record(const StaffModel& m) {
+    const StaffLayout layout(m);
+    RecordingCanvas canvas;
+    StaffPainter::paint(canvas, layout);
+    return canvas;
+}
+
+// The centre of a recorded glyph's outline.
+QPointF glyphCentre(const RecordingCanvas::Call& c) {
+    const QRectF b = GlyphShapes::bounds(c.codePoint);
+    return c.a + b.center() * c.size;
+}
+
+QString kinds(const RecordingCanvas& canvas) {
+    QString s;
+    for (const auto& c : canvas.calls())
+        s += "GLRPT"[static_cast<int>(c.kind)];
+    return s;
+}
+
+} // namespace
+
+class StaffDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeNoteOnTrebleStaff();
+    void quarterWithSharp();
+    void restsAndFinalBar();
+    void timeSignatureAndLabels();
+};
+
+void StaffDrawingTest::wholeNoteOnTrebleStaff() {
+    StaffModel m;
+    m.add(note(pitch(L::G, 4)));
+    const RecordingCanvas c = record(m);
+    QCOMPARE(kinds(c), QStringLiteral("LLLLLGG")); // five lines, clef, head
+    const auto lines = c.of(Kind::Line);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(lines[i].a, QPointF(0, i));
+        QCOMPARE(lines[i].b.y(), double(i));
+        QVERIFY(lines[i].b.x() > 8);
+    }
+    const auto clef = c.calls()[5];
+    QCOMPARE(clef.codePoint, glyph::gClef);
+    QCOMPARE(clef.a.y(), 4.0); // the clef's baseline is the bottom line
+    const auto head = c.calls()[6];
+    QCOMPARE(head.codePoint, glyph::noteheadWhole);
+    QVERIFY(qAbs(glyphCentre(head).y() - 3.0) < 1e-9); // on the second line
+    QVERIFY(glyphCentre(head).x() > clef.a.x() + GlyphShapes::bounds(glyph::gClef).right());
+}
+
+void StaffDrawingTest::quarterWithSharp() {
+    StaffModel m;
+    m.clef = Clef::None;
+    m.add(note(pitch(L::F, 4, 1), Duration::Quarter, Accidental::Sharp));
+    const RecordingCanvas c = record(m);
+    QCOMPARE(kinds(c), QStringLiteral("LLLLLLGG")); // lines, stem, head, sharp
+    const auto stem = c.calls()[5];
+    const auto head = c.calls()[6];
+    const auto sharp = c.calls()[7];
+    QCOMPARE(head.codePoint, glyph::noteheadBlack);
+    QCOMPARE(sharp.codePoint, glyph::sharp);
+    const QRectF headBox = GlyphShapes::bounds(head.codePoint).translated(head.a);
+    QVERIFY(qAbs(headBox.center().y() - 3.5) < 1e-9); // first space
+    // Stem up from the head's right side, three and a half spaces long.
+    QCOMPARE(stem.a.y(), 3.5);
+    QCOMPARE(stem.b.y(), 0.0);
+    QVERIFY(qAbs(stem.a.x() - headBox.right()) < 0.1);
+    // The sharp stands before the head, centred on its space.
+    const QRectF sharpBox(sharp.a + GlyphShapes::bounds(glyph::sharp).topLeft() * sharp.size,
+                          GlyphShapes::bounds(glyph::sharp).size() * sharp.size);
+    QVERIFY(sharpBox.right() < headBox.left());
+    QVERIFY(headBox.left() - sharpBox.right() < 0.4);
+    QVERIFY(qAbs(sharpBox.center().y() - 3.5) < 1e-9);
+}
+
+void StaffDrawingTest::restsAndFinalBar() {
+    StaffModel m;
+    m.clef = Clef::None;
+    m.add(rest(Duration::Whole)).add(bar()).add(rest(Duration::Half)).add(bar(BarKind::Final));
+    const StaffLayout layout(m);
+    RecordingCanvas c;
+    StaffPainter::paint(c, layout);
+    const auto rects = c.of(Kind::Rect);
+    QCOMPARE(rects.size(), 3);
+    QCOMPARE(rects[0].rect.top(), 1.0);    // whole rest hangs from the fourth line
+    QCOMPARE(rects[1].rect.bottom(), 2.0); // half rest sits on the middle line
+    QCOMPARE(rects[2].rect.width(), 0.5);  // the final bar's thick line
+    // The staff ends with the final bar.
+    QCOMPARE(c.of(Kind::Line)[0].b.x(), rects[2].rect.right());
+    QCOMPARE(layout.staffWidth(), rects[2].rect.right());
+}
+
+void StaffDrawingTest::timeSignatureAndLabels() {
+    StaffModel m;
+    m.time = {3, 4};
+    m.add(note(pitch(L::C, 4)).label(QStringLiteral("до\nC")));
+    m.add(note(pitch(L::A, 5))
+              .label(QStringLiteral("ля\nA"))
+              .label(QStringLiteral("над"), Side::Above));
+    const RecordingCanvas c = record(m);
+    const auto texts = c.of(Kind::Text);
+    QCOMPARE(texts.size(), 7);
+    QCOMPARE(texts[0].text, QStringLiteral("3"));
+    QCOMPARE(texts[0].a.y(), 1.0); // numbers centred in the upper and lower halves
+    QCOMPARE(texts[1].text, QStringLiteral("4"));
+    QCOMPARE(texts[1].a.y(), 3.0);
+    // Labels below share their rows whatever the note's height; the second line is lower.
+    QCOMPARE(texts[2].text, QStringLiteral("до"));
+    QCOMPARE(texts[4].text, QStringLiteral("ля"));
+    QCOMPARE(texts[2].a.y(), texts[4].a.y());
+    QVERIFY(texts[3].a.y() > texts[2].a.y());
+    QVERIFY(texts[2].rect.top() > 5.0 + 0.5); // clear of the ledger line under C4
+    QCOMPARE(texts[6].text, QStringLiteral("над"));
+    QVERIFY(texts[6].rect.bottom() < -1.0 - 0.5); // clear of A5's ledger line
+}
+
+QTEST_MAIN(StaffDrawingTest)
+#include "tst_staff_drawing.moc"
