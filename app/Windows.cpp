@@ -7,6 +7,7 @@
 #include "platform/EmulatedLayouts.h"
 #include "platform/FileAppender.h"
 #include "platform/IniSettings.h"
+#include "platform/LayoutEmulator.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "platform/SystemClock.h"
@@ -71,4 +72,6 @@ Program::Program() : real_(std::make_unique<RealServices>()) {
 
 Program::~Program() = default;
 
-void Program::start() { desktop_.show(StartWindow::name); }
+void Program::start() {
+    desktop_.show(StartWindow::name);
+}

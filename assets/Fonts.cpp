@@ -18,12 +18,16 @@ void registerTextFonts() {
     done = true;
     addFont(":/fonts/LiberationSans-Regular.ttf");
     addFont(":/fonts/LiberationSans-Bold.ttf");
-    addFont(":/fonts/Caladea-Regular.ttf");
-    addFont(":/fonts/Caladea-Bold.ttf");
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Cambria"), QStringLiteral("Caladea"));
+}
+
+void registerTitleFont() {
+    static const bool registered =
+        addFont(":/fonts/Caladea-Regular.ttf") >= 0 && addFont(":/fonts/Caladea-Bold.ttf") >= 0;
+    (void)registered;
 }
 
 const char* musicFamily() {

@@ -5,8 +5,12 @@
 // mapped onto the bundled metric-compatible families.
 namespace fonts {
 
-// Registers the text fonts and the family substitutions. Cheap; call once at start.
+// Registers the fonts of the start window and the family substitutions; call
+// once at start.
 void registerTextFonts();
+
+// Registers the title face (the Cambria look-alike) on first use.
+void registerTitleFont();
 
 // Registers Noto Music on first use and returns its family name.
 const char* musicFamily();

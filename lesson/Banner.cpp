@@ -1,8 +1,7 @@
 #include "lesson/Banner.h"
 
 #include <QFont>
-#include <QLinearGradient>
-#include <QPainterPath>
+#include <QFontMetricsF>
 
 void paintBanner(QPainter& p, const QRectF& area) {
     const QString title = QStringLiteral("Звуколад");
@@ -11,30 +10,23 @@ void paintBanner(QPainter& p, const QRectF& area) {
     font.setItalic(true);
     font.setPixelSize(qRound(area.height() * 0.78));
     font.setLetterSpacing(QFont::PercentageSpacing, 104);
-
-    QPainterPath text;
-    text.addText(0, 0, font, title);
-    // Slant the letters a little more than the italic face does.
-    QTransform slant;
-    slant.shear(-0.18, 0);
-    text = slant.map(text);
-    const QRectF bounds = text.boundingRect();
-    const qreal scale = std::min(1.0, area.width() * 0.96 / bounds.width());
-    QTransform place;
-    place.translate(area.center().x(), area.center().y());
-    place.scale(scale, scale);
-    place.translate(-bounds.center().x(), -bounds.center().y());
-    text = place.map(text);
+    const QFontMetricsF metrics(font);
+    const qreal scale = std::min(1.0, area.width() * 0.9 / metrics.horizontalAdvance(title));
 
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(area.center());
+    p.scale(scale, scale);
+    // Slant the letters a little more than the italic face does.
+    p.shear(-0.12, 0);
+    p.setFont(font);
+    const QRectF box(-area.width() / scale, -area.height() / scale, 2 * area.width() / scale,
+                     2 * area.height() / scale);
     const qreal shadow = std::max(2.0, area.height() * 0.035);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(160, 170, 230));
-    p.drawPath(text.translated(shadow, shadow));
-    QLinearGradient fill(0, text.boundingRect().top(), 0, text.boundingRect().bottom());
-    fill.setColorAt(0, QColor(70, 110, 255));
-    fill.setColorAt(1, QColor(0, 0, 170));
-    p.setBrush(fill);
-    p.setPen(QPen(QColor(0, 0, 120), std::max(1.0, area.height() * 0.012)));
-    p.drawPath(text);
+
+    // Solid colours keep the text on the glyph cache: a light shadow, then the letters.
+    p.setPen(QColor(160, 170, 230));
+    p.drawText(box.translated(shadow, shadow), Qt::AlignCenter, title);
+    p.setPen(QColor(20, 40, 210));
+    p.drawText(box, Qt::AlignCenter, title);
 }

@@ -2,12 +2,18 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTimer>
 
 namespace platform {
+
+namespace {
+constexpr int flushDelayMs = 250;
+}
 
 IniSettings::IniSettings(const QString& appName) : IniSettings(appName, configHome()) {}
 
@@ -40,13 +46,33 @@ QString IniSettings::read(const QString& section, const QString& key,
 }
 
 void IniSettings::write(const QString& section, const QString& key, const QString& value) {
-    QDir().mkpath(QFileInfo(fileName_).absolutePath());
-    settings_->setValue(section + QLatin1Char('/') + key, value);
-    settings_->sync();
+    const QString path = section + QLatin1Char('/') + key;
+    const QVariant stored = settings_->value(path);
+    if (stored.isValid() && stored.typeId() == QMetaType::QString && stored.toString() == value)
+        return; // already on disk as it is
+    settings_->setValue(path, value);
+    // The value is visible to every reader at once; the file reaches the disk a
+    // moment later, so a burst of writes costs one disk flush and the start
+    // window is painted without waiting for the disk.
+    if (QCoreApplication::instance()) {
+        if (!flushPending_) {
+            flushPending_ = true;
+            QTimer::singleShot(flushDelayMs, &flusher_, [this] { sync(); });
+        }
+    } else {
+        sync();
+    }
 }
 
 void IniSettings::sync() {
+    flushPending_ = false;
+    QDir().mkpath(QFileInfo(fileName_).absolutePath());
     settings_->sync();
+}
+
+IniSettings::~IniSettings() {
+    if (flushPending_)
+        sync();
 }
 
 } // namespace platform

@@ -8,13 +8,15 @@
 namespace platform {
 
 // Settings kept in an INI file of their own per application name,
-// <configuration folder>/<appName>.ini, one [section] per section. Every write
-// reaches the disk at once. A file that cannot be read gives the callers their
+// <configuration folder>/<appName>.ini, one [section] per section. A write is
+// seen by every reader at once and reaches the disk within a quarter of a
+// second (and at sync()). A file that cannot be read gives the callers their
 // defaults; a damaged file is moved aside (<appName>.ini.damaged) so that new
 // writes do not mix with it and nothing in it is lost.
 class IniSettings : public Settings {
 public:
     explicit IniSettings(const QString& appName);
+    ~IniSettings() override;
     // The same, with the configuration folder given (tests, other platforms).
     IniSettings(const QString& appName, const QString& configFolder);
 
@@ -30,6 +32,8 @@ private:
 
     QString fileName_;
     std::unique_ptr<QSettings> settings_;
+    QObject flusher_; // context of the deferred flush
+    bool flushPending_ = false;
 };
 
 } // namespace platform

@@ -19,7 +19,6 @@ void Frame::setBackground(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
-    setAutoFillBackground(true);
     update();
 }
 
@@ -34,6 +33,7 @@ void Frame::paintEvent(QPaintEvent*) {
     const int captionTop = caption_.isEmpty() ? 0 : fm.height() / 2;
     // An etched border: a grey line with a white line inside it.
     const QRect r = rect().adjusted(0, captionTop, -1, -1);
+    p.fillRect(r, palette().color(QPalette::Window));
     p.setPen(QColor(128, 128, 128));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(Qt::white);

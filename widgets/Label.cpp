@@ -18,6 +18,7 @@ Label::Label(QWidget* parent, const QString& name, const QString& text) : QLabel
 void Label::setTextColor(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     setPalette(p);
 }
 
@@ -43,7 +44,8 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const bool wasPressed = pressed_;
     pressed_ = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
 }
 

@@ -1,8 +1,12 @@
 #include "widgets/Look.h"
 
+#include "assets/Fonts.h"
+
 namespace look {
 
 QFont font(const QString& family, double points, bool bold) {
+    if (family == QLatin1String("Cambria"))
+        fonts::registerTitleFont();
     QFont f(family);
     f.setPointSizeF(points);
     if (family == QLatin1String("Arial Black"))

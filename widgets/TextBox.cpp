@@ -2,6 +2,7 @@
 
 #include "widgets/Look.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 
@@ -36,9 +37,13 @@ void TextBox::setBackground(const QColor& colour) {
 }
 
 void TextBox::hideWithStars() {
-    auto* style = new StarStyle;
-    style->setParent(this);
-    setStyle(style);
+    // One style serves every starred box; making a style is not cheap.
+    static StarStyle* const stars = [] {
+        auto* s = new StarStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    setStyle(stars);
     setEchoMode(QLineEdit::Password);
 }
 

@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(settings.read("Position", "ff2", "none"), QString("none"));
         QCOMPARE(settings.read("Other", "ff", "none"), QString("none"));
         QCOMPARE(IniSettings("copy", config()).read("Position", "ff", "none"), QString("none"));
-        QVERIFY(QFile::exists(config() + "/zvukolad.ini"));
+        // The write reaches the disk a moment later without being asked to.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config() + "/zvukolad.ini"), 2000);
         QVERIFY(!QFile::exists(config() + "/copy.ini"));
     }
 

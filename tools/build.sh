@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Звуколад, builds it, and then either starts
+# the program ("run") or runs every test ("test").
+#   bash tools/build.sh run     build and start the program
+#   bash tools/build.sh test    build and run all tests with CTest
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode="${1:-run}"
+build_dir="${BUILD_DIR:-build}"
+
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-qpa-plugins
+          libcanberra-dev fonts-noto-core fonts-liberation2 fonts-crosextra-caladea)
+if [ "$mode" = test ]; then
+    packages+=(xvfb xauth xdotool x11-utils imagemagick poppler-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" -j"$(nproc)"
+
+case "$mode" in
+run)
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        echo "Нет графического дисплея. Программа собрана: $build_dir/app/zvukolad." >&2
+        echo "Запустите её в графическом сеансе или под виртуальным экраном:" >&2
+        echo "    xvfb-run -s '-screen 0 1280x1024x24' $build_dir/app/zvukolad" >&2
+        exit 2
+    fi
+    exec "$build_dir/app/zvukolad"
+    ;;
+test)
+    ctest --test-dir "$build_dir" --output-on-failure -j2
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 64
+    ;;
+esac
