@@ -60,6 +60,16 @@ void Desktop::hide(const QString& name) {
         hide(f);
 }
 
+void Desktop::focus(Form* form) {
+    if (!form || !form->isVisible())
+        return;
+    order_.removeAll(form);
+    order_.prepend(form);
+    form->raise();
+    form->activateWindow();
+    active_ = form;
+}
+
 QList<Form*> Desktop::stack() const { return order_; }
 
 } // namespace widgets

@@ -41,6 +41,9 @@ public:
     // active and its activation runs.
     void hide(Form* form);
     void hide(const QString& name);
+    // Makes a visible window the active one, in front, without running its
+    // activation: the keyboard focus moved to one of its controls.
+    void focus(Form* form);
 
     Form* active() const { return active_; }
     // Visible windows, front first.
