@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 
+#include "exercises/Exercises.h"
 #include "lesson/StartWindow.h"
 #include "platform/AppEnding.h"
 #include "platform/CanberraSounds.h"
@@ -10,6 +11,7 @@
 #include "platform/LayoutEmulator.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
+#include "platform/PrinterA5.h"
 #include "platform/SystemClock.h"
 #include "widgets/Form.h"
 #include "widgets/Twips.h"
@@ -34,10 +36,11 @@ struct Program::RealServices {
     platform::SystemClock clock;
     platform::ClockRandom random;
     platform::AppEnding ending;
+    platform::PrinterA5 printer;
     platform::LayoutEmulator emulator;
 
     platform::Services bundle() {
-        return {settings, resultsFile, sounds, layouts, clock, random, ending, messages};
+        return {settings, resultsFile, sounds, layouts, clock, random, ending, messages, printer};
     }
 };
 
@@ -63,6 +66,7 @@ void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
         const QString name = QString::fromLatin1(teacherWindow);
         desktop.define(name, [name] { return emptyWindow(name, look::lightYellow); });
     }
+    exercises::defineExerciseWindows(desktop, lesson);
 }
 
 Program::Program() : real_(std::make_unique<RealServices>()) {

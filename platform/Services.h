@@ -4,6 +4,7 @@
 #include "platform/Ending.h"
 #include "platform/KeyboardLayouts.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 #include "platform/Random.h"
 #include "platform/ResultsFile.h"
 #include "platform/Settings.h"
@@ -21,6 +22,7 @@ struct Services {
     Random& random;
     Ending& ending;
     Messages& messages;
+    Printer& printer;
 };
 
 } // namespace platform

@@ -26,16 +26,17 @@ const QString defaultPath = QStringLiteral("C:\\Program Files\\ms.txt");
 
 // One run of the program up to its start window, on fake services.
 struct Run {
-    explicit Run(const QMap<QString, QString>& stored = {}, platform::Settings* settings = nullptr) {
+    explicit Run(const QMap<QString, QString>& stored = {},
+                 platform::Settings* settings = nullptr) {
         for (auto it = stored.begin(); it != stored.end(); ++it)
             fakes.settings.values["Position/" + it.key()] = it.value();
         platform::Services services = fakes.bundle();
-        lesson.emplace(settings ? platform::Services{*settings, services.resultsFile,
-                                                     services.sounds, services.layouts,
-                                                     services.clock, services.random,
-                                                     services.ending, services.messages}
-                                : services,
-                       desktop);
+        lesson.emplace(
+            settings ? platform::Services{*settings, services.resultsFile, services.sounds,
+                                          services.layouts, services.clock, services.random,
+                                          services.ending, services.messages, services.printer}
+                     : services,
+            desktop);
         desktop.define(StartWindow::name, [this] {
             auto* w = new StartWindow(*lesson);
             w->load();
@@ -55,12 +56,12 @@ struct Run {
         return c;
     }
     void click(const char* name) const { pointer::click(get(name)); }
-    void type(const char* name, const QString& text) const {
-        keys::type(get(name), text);
-    }
+    void type(const char* name, const QString& text) const { keys::type(get(name), text); }
     QString log() const { return fakes.resultsFile.textOf(currentPath()); }
     QString currentPath() const { return fakes.settings.value("secr"); }
-    bool menuShown() const { return desktop.exists("Титул") && desktop.active()->objectName() == "Титул"; }
+    bool menuShown() const {
+        return desktop.exists("Титул") && desktop.active()->objectName() == "Титул";
+    }
 
     fakes::Services fakes;
     widgets::Desktop desktop;
@@ -68,7 +69,9 @@ struct Run {
     widgets::Form* window = nullptr;
 };
 
-QColor outline(const Run& run, const char* shape) { return run.get<widgets::Shape>(shape)->borderColor(); }
+QColor outline(const Run& run, const char* shape) {
+    return run.get<widgets::Shape>(shape)->borderColor();
+}
 } // namespace
 
 class StartWindowTest : public QObject {
@@ -80,9 +83,12 @@ private slots:
     void loadResetsTheResultsPathAndReadsTheTeachersPaths_data() {
         QTest::addColumn<QString>("ff");
         QTest::addColumn<QString>("ff2");
-        QTest::newRow("nothing stored") << "" << "";
-        QTest::newRow("standalone path") << "D:\\r.txt" << "";
-        QTest::newRow("network path") << "" << "\\\\T\\Test\\1.txt";
+        QTest::newRow("nothing stored") << ""
+                                        << "";
+        QTest::newRow("standalone path") << "D:\\r.txt"
+                                         << "";
+        QTest::newRow("network path") << ""
+                                      << "\\\\T\\Test\\1.txt";
     }
     void loadResetsTheResultsPathAndReadsTheTeachersPaths() {
         QFETCH(QString, ff);
@@ -104,11 +110,9 @@ private slots:
             double left, top;
         };
         const Place places[] = {
-            {"Image1", 3645, 3468.75},       {"Регистрация", 5622, 7614.75},
-            {"Label5", 11151, 6547},         {"Label12", 11151, 6912},
-            {"Frame1", 11131.8, 6962},       {"Frame3", 11131.8, 6962},
-            {"Label1", 3840, 12288},         {"Frame4", 14400, 11520},
-            {"Frame2", 7188.75, 9329.75},
+            {"Image1", 3645, 3468.75}, {"Регистрация", 5622, 7614.75}, {"Label5", 11151, 6547},
+            {"Label12", 11151, 6912},  {"Frame1", 11131.8, 6962},      {"Frame3", 11131.8, 6962},
+            {"Label1", 3840, 12288},   {"Frame4", 14400, 11520},       {"Frame2", 7188.75, 9329.75},
         };
         QCOMPARE(twips::rect(run.window), QRectF(0, 0, 19200, 15360));
         for (const Place& p : places) {
@@ -127,6 +131,17 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("7?/"));
         run.get<QLineEdit>("Text1")->paste();
         QCOMPARE(run.lesson->state.StudentName, QStringLiteral("Иванов a7?/"));
+    }
+
+    void anySurnameIsAcceptedAndLogged() {
+        Run run;
+        const QString odd = QString(5000, QChar(u'Щ')) + QStringLiteral("\x01\x1b😀 й");
+        keys::type(run.get("Text1"), QStringLiteral("Ян"));
+        run.get<QLineEdit>("Text1")->insert(odd);
+        run.click("Label9");
+        QVERIFY(run.menuShown());
+        QCOMPARE(run.fakes.resultsFile.records.size(), 1);
+        QVERIFY(run.fakes.resultsFile.records[0].text.endsWith(QStringLiteral("Ян") + odd));
     }
 
     void emptySurnameMarksThePromptAndWritesNothing() {
@@ -148,7 +163,8 @@ private slots:
         QTest::addColumn<QString>("ff");
         QTest::addColumn<QString>("expectedPath");
         QTest::newRow("default") << "" << defaultPath;
-        QTest::newRow("teacher's path") << "D:\\Comand\\sdf.txt" << "D:\\Comand\\sdf.txt";
+        QTest::newRow("teacher's path") << "D:\\Comand\\sdf.txt"
+                                        << "D:\\Comand\\sdf.txt";
     }
     void standaloneStartLogsTheHeaderWhereTheSettingsSay() {
         QFETCH(QString, ff);
@@ -202,18 +218,26 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("window");
-        QTest::newRow("replace, right") << QByteArray("Label5") << QByteArray("Frame1") << QByteArray("Text3")
-                                        << QByteArray("Label7") << QByteArray("Label3") << "472918" << "secret";
-        QTest::newRow("replace, wrong") << QByteArray("Label5") << QByteArray("Frame1") << QByteArray("Text3")
-                                        << QByteArray("Label7") << QByteArray("Label3") << "472919" << "";
-        QTest::newRow("replace, trailing space") << QByteArray("Label5") << QByteArray("Frame1")
-                                                 << QByteArray("Text3") << QByteArray("Label7")
-                                                 << QByteArray("Label3") << "472918 " << "";
-        QTest::newRow("network, right") << QByteArray("Label12") << QByteArray("Frame3") << QByteArray("Text2")
-                                        << QByteArray("OK2") << QByteArray("Label14") << "836051" << "secret2";
-        QTest::newRow("network, other code") << QByteArray("Label12") << QByteArray("Frame3")
-                                             << QByteArray("Text2") << QByteArray("OK2")
-                                             << QByteArray("Label14") << "472918" << "";
+        QTest::newRow("replace, right")
+            << QByteArray("Label5") << QByteArray("Frame1") << QByteArray("Text3")
+            << QByteArray("Label7") << QByteArray("Label3") << "472918"
+            << "secret";
+        QTest::newRow("replace, wrong")
+            << QByteArray("Label5") << QByteArray("Frame1") << QByteArray("Text3")
+            << QByteArray("Label7") << QByteArray("Label3") << "472919"
+            << "";
+        QTest::newRow("replace, trailing space")
+            << QByteArray("Label5") << QByteArray("Frame1") << QByteArray("Text3")
+            << QByteArray("Label7") << QByteArray("Label3") << "472918 "
+            << "";
+        QTest::newRow("network, right")
+            << QByteArray("Label12") << QByteArray("Frame3") << QByteArray("Text2")
+            << QByteArray("OK2") << QByteArray("Label14") << "836051"
+            << "secret2";
+        QTest::newRow("network, other code")
+            << QByteArray("Label12") << QByteArray("Frame3") << QByteArray("Text2")
+            << QByteArray("OK2") << QByteArray("Label14") << "472918"
+            << "";
     }
     void accessCodes() {
         QFETCH(QByteArray, link);

@@ -35,4 +35,19 @@ void KeyboardLayouts::activateEnglish() {
     russian = false;
 }
 
+void Printer::begin(const QString& who, const QDateTime& moment) {
+    pupil = who;
+    when = moment;
+    lines.clear();
+    ++begins;
+}
+
+void Printer::end(std::function<void()> done) {
+    ++ends;
+    if (holdDone)
+        heldDone = std::move(done);
+    else if (done)
+        done();
+}
+
 } // namespace fakes

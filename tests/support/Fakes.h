@@ -73,8 +73,24 @@ public:
 
 class Messages : public platform::Messages {
 public:
-    void warn(const QString& title, const QString& text) override { warnings << title + ": " + text; }
+    void warn(const QString& title, const QString& text) override {
+        warnings << title + ": " + text;
+    }
     QStringList warnings;
+};
+
+// Records the report; runs done at once unless told to hold it.
+class Printer : public platform::Printer {
+public:
+    void begin(const QString& pupil, const QDateTime& when) override;
+    void line(const QString& text) override { lines << text; }
+    void end(std::function<void()> done) override;
+    QString pupil;
+    QDateTime when;
+    QStringList lines;
+    int begins = 0, ends = 0;
+    bool holdDone = false;
+    std::function<void()> heldDone;
 };
 
 // All fakes together, with the bundle the windows take.
@@ -87,8 +103,9 @@ struct Services {
     Random random;
     Ending ending;
     Messages messages;
+    Printer printer;
     platform::Services bundle() {
-        return {settings, resultsFile, sounds, layouts, clock, random, ending, messages};
+        return {settings, resultsFile, sounds, layouts, clock, random, ending, messages, printer};
     }
 };
 
