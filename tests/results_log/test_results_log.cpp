@@ -2,8 +2,11 @@
 // the results log to the file named by setting "secr".
 
 #include "Fakes.h"
+#include "platform/FileAppender.h"
 #include "results_log/LogRecord.h"
 #include "results_log/ResultsLog.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -44,8 +47,10 @@ private slots:
         const QString line = LogRecord().text(item, LogRecord::Then::Tab).text("X").str();
         QCOMPARE(line.indexOf('X'), nextColumn);
         // Columns are counted from the start of the line, not of the record.
-        const QString afterLineEnd =
-            LogRecord().text("abc", LogRecord::Then::LineEnd).text(item, LogRecord::Then::Tab).str();
+        const QString afterLineEnd = LogRecord()
+                                         .text("abc", LogRecord::Then::LineEnd)
+                                         .text(item, LogRecord::Then::Tab)
+                                         .str();
         QCOMPARE(afterLineEnd.size() - 5, nextColumn);
     }
 
@@ -106,6 +111,27 @@ private slots:
         log.AppendEntry(QStringLiteral(" Н1 - нет,"));
         QCOMPARE(fakes.resultsFile.records[0].path, QStringLiteral("C:\\Program Files\\ms.txt"));
         QCOMPARE(fakes.resultsFile.records[1].path, QStringLiteral("D:\\other.txt"));
+    }
+
+    // The bytes on disk: Windows-1251, CR LF, one "?" for each character the
+    // code page cannot hold, control characters as they are.
+    void headerBytesOnDisk() {
+        QTemporaryDir home;
+        platform::FileAppender file(QStringLiteral("zvukolad"), home.path(), fakes.messages);
+        ResultsLog realLog(state, settings, file, fakes.clock);
+        state.StudentName = QStringLiteral("Ли\tЁж 😀 Straße") + QString(3000, QChar(u'я'));
+        realLog.AppendHeader();
+        realLog.AppendEntry(QStringLiteral(" Н1 - да,"));
+        QFile written(home.path() + "/zvukolad/drives/C/Program Files/ms.txt");
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray expected =
+            QByteArray("\r\n\r\n\xc7\xe2\xf3\xea\xee\xeb\xe0\xe4      12.03.2008 10:15:32"
+                       "\xcb\xe8\t\xa8\xe6 ? Stra?e") +
+            QByteArray(3000, '\xff') +
+            QByteArray(" \xcd"
+                       "1 - \xe4\xe0,");
+        QCOMPARE(written.readAll(), expected);
+        QVERIFY(fakes.messages.warnings.isEmpty());
     }
 
     void missingSettingFallsBackToTheDefault() {
