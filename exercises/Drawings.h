@@ -1,0 +1,24 @@
+#pragma once
+
+#include "exercises/ExerciseSpec.h"
+
+#include <QColor>
+
+class QWidget;
+namespace widgets {
+class Picture;
+}
+
+namespace exercises {
+
+// The paper every exercise picture is drawn on.
+inline const QColor paper{255, 255, 192};
+
+// A picture control in `parent` that draws the description with the notation
+// engine, laid out once and scaled to the control at the screen's resolution.
+widgets::Picture* makePicture(QWidget* parent, const PictureSpec& spec);
+
+// The width in twips that keeps the drawing's proportions at the given height.
+double widthForHeight(const Drawing& drawing, double height);
+
+} // namespace exercises

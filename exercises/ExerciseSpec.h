@@ -1,0 +1,116 @@
+#pragma once
+
+#include "notation/KeyboardModel.h"
+#include "notation/StaffModel.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <variant>
+
+namespace widgets {
+class Frame;
+}
+
+// What every exercise window is made of, as data. A family (typed answer,
+// pointing, multiple choice) adds its answer area to these; an exercise is one
+// function that fills them in.
+namespace exercises {
+
+// Where the exercise sits on the main menu: the section panel holding its
+// button, the section's item on the menu bar, and the button itself.
+struct MenuSection {
+    QString panel;   // "код"
+    QString barItem; // "кодир"
+    QString button;  // "В_0"
+};
+
+// A picture drawn by the notation engine from its description.
+using Drawing = std::variant<notation::StaffModel, notation::KeyboardModel>;
+
+// A picture control of the window: its name, its design rectangle in its
+// panel (twips) and what it shows.
+struct PictureSpec {
+    QString name;
+    QRectF rect;
+    Drawing drawing;
+};
+
+// A text label of the window.
+struct LabelSpec {
+    QString name;
+    QString text;
+    QRectF rect;
+};
+
+// An explanation frame ("Пояснение1", "Пояснение2"): fixed pictures and texts,
+// only its visibility changes.
+struct ExplanationSpec {
+    QString name;
+    QRectF rect;
+    QList<PictureSpec> pictures;
+    QList<LabelSpec> labels;
+};
+
+// The pieces an exercise writes into the log and the summary lists.
+struct ExerciseTexts {
+    QString code;         // ExerciseCode, the right entry code of the summary
+    QString wrongPrefix;  // "Н1/"
+    QString giveUpPrefix; // the wrong entry prefix when giving up; mostly wrongPrefix
+    QString right;        // log text, right at the first attempt
+    QString wrong;        // log text, wrong attempt
+    QString giveUp;       // log text, give-up
+    QString wrongMessage; // verdict line after a wrong answer
+};
+
+// How the panels are stacked under the task panel at activation.
+struct Stacking {
+    double gapUnderBand = 100; // task panel under the title band
+    double gapUnderTask = 100; // answer area under the task panel
+    double gapUnderAnswers = 50;
+    double gapUnderVerdict = 100;
+    double gapUnderExplanation = 100;
+    double navigationAt = 0.93; // top of Frame9, as a part of the window height
+};
+
+// The common frame of one exercise window.
+struct FrameSpec {
+    QString window;                               // "В0"
+    QString titleName = QStringLiteral("Label2"); // or "Заголовок"
+    QString title;                                // the section's name on the band
+    QString task;                                 // "Н1. Назовите ноту"
+    QRectF taskRect;                              // Задание
+    QRectF taskLabelRect;                         // Label1 in Задание
+    double height = 7800;
+    MenuSection section;
+    ExerciseTexts texts;
+    int lo = 1;    // first question number
+    int count = 1; // number of questions
+    bool loadsRussianLayout = true;
+    // Вопросы, where the exercise has it; its caption is the section's name.
+    bool questionsButton = false;
+    QRectF questionsRect{3900, 120, 1245, 240};
+    QRectF repeatRect{7530, 90, 1005, 255}; // Повтор; 7170, 120 without Вопросы
+    QRectF menuRect{960, 90, 735, 240};     // Меню
+    QList<ExplanationSpec> explanations; // Пояснение1 and, in a few, Пояснение2
+    Stacking stacking;
+};
+
+// One question of a typed-answer exercise.
+struct TypedQuestion {
+    int number = 0;
+    PictureSpec picture;
+    QStringList accepted; // one text, or two accepted forms
+};
+
+// A typed-answer exercise: the frame, the answer panel and the question bank.
+struct TypedExercise {
+    FrameSpec frame;
+    QRectF answersRect;            // Ответы
+    QList<LabelSpec> answerLabels; // the example label, where there is one
+    QList<TypedQuestion> bank;
+};
+
+} // namespace exercises

@@ -1,0 +1,19 @@
+#include "exercises/Exercises.h"
+#include "exercises/TypedExerciseWindow.h"
+#include "widgets/Desktop.h"
+
+namespace exercises {
+
+namespace {
+void defineTyped(widgets::Desktop& desktop, Lesson& lesson, TypedExercise (*exercise)()) {
+    const QString name = exercise().frame.window;
+    desktop.define(name,
+                   [&lesson, exercise] { return new TypedExerciseWindow(lesson, exercise()); });
+}
+} // namespace
+
+void defineExerciseWindows(widgets::Desktop& desktop, Lesson& lesson) {
+    defineTyped(desktop, lesson, nameTheNote);
+}
+
+} // namespace exercises
