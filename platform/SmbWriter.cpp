@@ -1,0 +1,146 @@
+#include "platform/SmbWriter.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <libsmbclient.h>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// Logs in as a guest: no user name, no password, any workgroup.
+void guestLogin(SMBCCTX*, const char*, const char*, char* workgroup, int workgroupLength,
+                char* user, int userLength, char* password, int passwordLength) {
+    if (workgroupLength > 0)
+        workgroup[0] = '\0';
+    if (userLength > 0)
+        user[0] = '\0';
+    if (passwordLength > 0)
+        password[0] = '\0';
+}
+
+struct ContextDeleter {
+    void operator()(SMBCCTX* context) const { smbc_free_context(context, 1); }
+};
+using Context = std::unique_ptr<SMBCCTX, ContextDeleter>;
+
+QString why(int error, const SmbAddress& address) {
+    switch (error) {
+    case ECONNREFUSED:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+        return QStringLiteral("компьютер «%1» не отвечает по сети").arg(address.host);
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("на компьютере «%1» нет общей папки «%2» или папки внутри неё")
+            .arg(address.host, address.share);
+    case ENODEV:
+        return QStringLiteral("на компьютере «%1» нет общей папки «%2»")
+            .arg(address.host, address.share);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("нет прав на запись в общую папку «%1» компьютера «%2»")
+            .arg(address.share, address.host);
+    case EISDIR:
+        return QStringLiteral("на месте файла находится папка");
+    case ENOSPC:
+        return QStringLiteral("на компьютере «%1» кончилось место на диске").arg(address.host);
+    default:
+        return QStringLiteral("ошибка сети (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+WriteOutcome failure(const SmbAddress& address) {
+    const int error = errno != 0 ? errno : EIO;
+    return WriteOutcome::failed(why(error, address));
+}
+
+Context connect(int port, int timeoutMs) {
+    Context context(smbc_new_context());
+    if (!context)
+        return context;
+    smbc_setDebug(context.get(), 0);
+    smbc_setTimeout(context.get(), timeoutMs);
+    if (port > 0)
+        smbc_setPort(context.get(), static_cast<uint16_t>(port));
+    smbc_setFunctionAuthDataWithContext(context.get(), guestLogin);
+    smbc_setOptionNoAutoAnonymousLogin(context.get(), false);
+    if (!smbc_init_context(context.get()))
+        return {};
+    return context;
+}
+
+} // namespace
+
+SmbAddress smbAddress(const QString& networkPath) {
+    SmbAddress address;
+    if (!networkPath.startsWith(QLatin1String("\\\\")))
+        return address;
+    QStringList parts = networkPath.mid(2).split(QLatin1Char('\\'));
+    if (parts.size() < 3 || parts.contains(QString()))
+        return address;
+    address.host = parts.takeFirst();
+    address.share = parts.takeFirst();
+    address.file = parts.join(QLatin1Char('/'));
+    // Every part is percent-encoded: a name may hold "?", "#", "%" or spaces.
+    QByteArray url = "smb://" + QUrl::toPercentEncoding(address.host) + '/' +
+                     QUrl::toPercentEncoding(address.share);
+    for (const QString& part : std::as_const(parts))
+        url += '/' + QUrl::toPercentEncoding(part);
+    address.url = url;
+    address.valid = true;
+    return address;
+}
+
+WriteOutcome SmbWriter::append(const QString& networkPath, const QByteArray& bytes) const {
+    const SmbAddress address = smbAddress(networkPath);
+    if (!address.valid)
+        return WriteOutcome::failed(QStringLiteral("сетевой адрес неполный: нужны имя компьютера, "
+                                                   "общая папка и имя файла"));
+    errno = 0;
+    const Context context = connect(port_, timeoutMs_);
+    if (!context)
+        return WriteOutcome::failed(QStringLiteral("не удалось подготовить работу с сетью (%1)")
+                                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    SMBCCTX* ctx = context.get();
+    errno = 0;
+    // The library ignores O_APPEND: without a seek a record overwrites the
+    // start of the file. Seeking to the end asks the server for the file's
+    // size, which a file opened for writing only may not read, hence O_RDWR.
+    SMBCFILE* file =
+        smbc_getFunctionOpen(ctx)(ctx, address.url.constData(), O_RDWR | O_CREAT, 0644);
+    if (!file)
+        return failure(address);
+    const off_t sizeBefore = smbc_getFunctionLseek(ctx)(ctx, file, 0, SEEK_END);
+    if (sizeBefore < 0) {
+        const WriteOutcome outcome = failure(address);
+        smbc_getFunctionClose(ctx)(ctx, file);
+        return outcome;
+    }
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = smbc_getFunctionWrite(ctx)(ctx, file, bytes.constData() + written,
+                                                     size_t(bytes.size() - written));
+        if (n <= 0) {
+            const WriteOutcome outcome = failure(address);
+            // A record cut short is taken back, so the file holds no broken record.
+            smbc_getFunctionFtruncate(ctx)(ctx, file, sizeBefore);
+            smbc_getFunctionClose(ctx)(ctx, file);
+            return outcome;
+        }
+        written += n;
+    }
+    // The server has the record once the file is closed.
+    if (smbc_getFunctionClose(ctx)(ctx, file) != 0)
+        return failure(address);
+    return {};
+}
+
+} // namespace platform
