@@ -7,7 +7,6 @@ void paintBanner(QPainter& p, const QRectF& area) {
     const QString title = QStringLiteral("Звуколад");
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    font.setItalic(true);
     font.setPixelSize(qRound(area.height() * 0.78));
     font.setLetterSpacing(QFont::PercentageSpacing, 104);
     const QFontMetricsF metrics(font);
@@ -17,8 +16,8 @@ void paintBanner(QPainter& p, const QRectF& area) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(area.center());
     p.scale(scale, scale);
-    // Slant the letters a little more than the italic face does.
-    p.shear(-0.12, 0);
+    // The slant is drawn, not taken from an italic face.
+    p.shear(-0.25, 0);
     p.setFont(font);
     const QRectF box(-area.width() / scale, -area.height() / scale, 2 * area.width() / scale,
                      2 * area.height() / scale);

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QSaveFile>
 #include <canberra.h>
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -57,6 +62,11 @@ void CanberraSounds::beep() {
 }
 
 void CanberraSounds::run() {
+    // Preparing a sound is background work: when the processors are busy, the
+    // windows are drawn first.
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         Request request;
         {
