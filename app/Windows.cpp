@@ -1,6 +1,8 @@
 #include "app/Windows.h"
 
 #include "exercises/Exercises.h"
+#include "lesson/HelpWindow.h"
+#include "lesson/MainMenu.h"
 #include "lesson/StartWindow.h"
 #include "platform/AppEnding.h"
 #include "platform/CanberraSounds.h"
@@ -60,8 +62,8 @@ void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
         start->load();
         return start;
     });
-    desktop.define(QStringLiteral("Титул"),
-                   [] { return emptyWindow(QStringLiteral("Титул"), look::menuBack); });
+    desktop.define(MainMenu::name, [&lesson] { return new MainMenu(lesson); });
+    desktop.define(HelpWindow::name, [&lesson] { return new HelpWindow(lesson); });
     for (const char* teacherWindow : {"secret", "secret2"}) {
         const QString name = QString::fromLatin1(teacherWindow);
         desktop.define(name, [name] { return emptyWindow(name, look::lightYellow); });
