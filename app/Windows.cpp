@@ -14,7 +14,10 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "platform/PrinterA5.h"
+#include "platform/SmbWriter.h"
 #include "platform/SystemClock.h"
+#include "results_log/NetworkWindow.h"
+#include "results_log/ReplaceFileWindow.h"
 #include "widgets/Form.h"
 #include "widgets/Twips.h"
 
@@ -27,6 +30,11 @@ struct Program::RealServices {
           sounds(appName, dataHome, QCoreApplication::applicationDirPath()),
           ending(settings, [] { widgets::Form::allowClosing(); }), emulator(layouts) {
         qApp->installEventFilter(&emulator);
+        // Results files in a teacher's shared folder (\\host\share\file).
+        resultsFile.setNetworkWriter(
+            [smb = platform::SmbWriter()](const QString& path, const QByteArray& bytes) {
+                return smb.append(path, bytes);
+            });
     }
     QString appName;
     QString dataHome;
@@ -46,16 +54,6 @@ struct Program::RealServices {
     }
 };
 
-namespace {
-// A window that later parts of the program fill in: for now it has its name,
-// its colour and the whole screen, and refuses to close.
-widgets::Form* emptyWindow(const QString& name, const QColor& colour) {
-    auto* form = new widgets::Form(name, colour);
-    twips::setRect(form, 0, 0, twips::screenWidth(), twips::screenHeight());
-    return form;
-}
-} // namespace
-
 void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
     desktop.define(StartWindow::name, [&lesson] {
         auto* start = new StartWindow(lesson);
@@ -64,10 +62,8 @@ void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
     });
     desktop.define(MainMenu::name, [&lesson] { return new MainMenu(lesson); });
     desktop.define(HelpWindow::name, [&lesson] { return new HelpWindow(lesson); });
-    for (const char* teacherWindow : {"secret", "secret2"}) {
-        const QString name = QString::fromLatin1(teacherWindow);
-        desktop.define(name, [name] { return emptyWindow(name, look::lightYellow); });
-    }
+    desktop.define(ReplaceFileWindow::name, [&lesson] { return new ReplaceFileWindow(lesson); });
+    desktop.define(NetworkWindow::name, [&lesson] { return new NetworkWindow(lesson); });
     exercises::defineExerciseWindows(desktop, lesson);
 }
 
