@@ -11,17 +11,17 @@ using notation::Pitch;
 using notation::pitch;
 
 // The question pictures: design height, and top in the task panel.
-constexpr double pictureHeight = 1140;
-constexpr double pictureTop = 510;
+constexpr double pictureHeight = 1215;
+constexpr double pictureTop = 450;
 
 notation::StaffModel oneNote(const Pitch& p) {
     notation::StaffModel m;
     m.clef = notation::Clef::Treble;
-    m.staffWidth = 7.5;
-    m.add(notation::note(p).at(5.2));
+    m.staffWidth = 8;
+    m.add(notation::note(p).at(5.6));
     // The same extent for every question, from above the clef to below it, so
     // the staff stands still from one question to the next.
-    m.frame = QRectF(-0.6, -3.2, 8.7, 10.4);
+    m.frame = QRectF(-0.5, -2.15, 9, 8.45);
     m.background = paper;
     return m;
 }
