@@ -16,6 +16,7 @@
 #include "platform/PrinterA5.h"
 #include "platform/SmbWriter.h"
 #include "platform/SystemClock.h"
+#include "results/ResultsWindow.h"
 #include "results_log/NetworkWindow.h"
 #include "results_log/ReplaceFileWindow.h"
 #include "widgets/Form.h"
@@ -62,6 +63,7 @@ void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
     });
     desktop.define(MainMenu::name, [&lesson] { return new MainMenu(lesson); });
     desktop.define(HelpWindow::name, [&lesson] { return new HelpWindow(lesson); });
+    desktop.define(ResultsWindow::name, [&lesson] { return new ResultsWindow(lesson); });
     desktop.define(ReplaceFileWindow::name, [&lesson] { return new ReplaceFileWindow(lesson); });
     desktop.define(NetworkWindow::name, [&lesson] { return new NetworkWindow(lesson); });
     exercises::defineExerciseWindows(desktop, lesson);

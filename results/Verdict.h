@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The verdict of a lesson from its two counters.
+struct Verdict {
+    enum class Picture { None, Laughing, Crying };
+    QString text;
+    QString sound; // empty: no verdict sound
+    Picture picture = Picture::None;
+};
+
+// CorrectCount / QuestionCount, worked out in double precision and kept in
+// single precision; 0 when there were no questions.
+float successRatio(qint16 questionCount, qint16 correctCount);
+
+// Fewer than 3 questions: only a reproach. Otherwise the ratio against the
+// single-precision bounds 0.6 (at or below: the lowest verdict) and 0.85 (at
+// or above: the highest).
+Verdict judge(qint16 questionCount, qint16 correctCount);
