@@ -89,13 +89,12 @@ void TeacherWindow::activate() {
 
 void TeacherWindow::showMessage(const QString& text) {
     Label5->setText(text);
-    // A message longer than the line's design width grows to the right, and
-    // moves left as far as needed to stay whole inside the input panel.
-    const double right = twips::width(Frame2) - 60;
+    // A message longer than the line's design width grows; one that would then
+    // leave the input panel is centred in it instead.
     const double needed = twips::fromPixels(Label5->sizeHint().width());
     twips::setWidth(Label5, qMax(twips::width(Label5), needed));
-    if (twips::left(Label5) + twips::width(Label5) > right)
-        twips::setLeft(Label5, qMax(60.0, right - twips::width(Label5)));
+    if (twips::left(Label5) + twips::width(Label5) > twips::width(Frame2) - 60)
+        twips::setLeft(Label5, qMax(60.0, (twips::width(Frame2) - twips::width(Label5)) / 2));
     Label5->show();
 }
 
