@@ -10,9 +10,9 @@ mode="${1:-run}"
 build_dir="${BUILD_DIR:-build}"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-qpa-plugins
-          libcanberra-dev fonts-noto-core fonts-liberation2 fonts-crosextra-caladea)
+          libcanberra-dev libsmbclient-dev fonts-noto-core fonts-liberation2 fonts-crosextra-caladea)
 if [ "$mode" = test ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick poppler-utils)
+    packages+=(xvfb xauth xdotool x11-utils imagemagick poppler-utils samba smbclient)
 fi
 
 missing=()
