@@ -6,13 +6,15 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-# The program's window of the given height in pixels: prints "x y".
+# The program's window 733 pixels (11000 twips) wide with a height in the
+# given range of pixels: prints "x y".
 window_of_height() {
-    local want=$1 w n=0
+    local low=$1 high=${2:-$1} w n=0
     while [ $n -lt 50 ]; do
         for w in $(LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
             eval "$(LC_ALL=C.UTF-8 xdotool getwindowgeometry --shell "$w")"
-            if [ "$HEIGHT" = "$want" ]; then
+            if [ "$WIDTH" -ge 733 ] && [ "$WIDTH" -le 734 ] && [ "$HEIGHT" -ge "$low" ] &&
+                [ "$HEIGHT" -le "$high" ]; then
                 echo "$X $Y"
                 return 0
             fi
@@ -20,7 +22,7 @@ window_of_height() {
         sleep 0.1
         n=$((n + 1))
     done
-    fail "no window $want pixels high"
+    fail "no window $low to $high pixels high"
 }
 
 e2e_focus
@@ -47,9 +49,9 @@ for attempt in 1 2; do
 done
 e2e_click "$give_up_x" "$ok_y"
 
-# The menu's finish icon, then the results window's own (9800 twips high).
+# The menu's finish icon, then the results window's own (about 9800 twips high).
 e2e_click $(((19200 - 15 - 180) / 15)) $(((22 + 180) / 15))
-read -r rx ry < <(window_of_height 653)
+read -r rx ry < <(window_of_height 600 700)
 e2e_click $((rx + (11000 - 165) / 15)) $((ry + (20 + 165) / 15))
 
 n=0
