@@ -85,6 +85,24 @@ private slots:
         QCOMPARE(s.desktop.active(), nullptr);
     }
 
+    // Focus moved to a control of a window behind: that window becomes the
+    // active one without its activation, so showing the other again runs its
+    // activation anew.
+    void focusMakesAWindowActiveWithoutActivatingIt() {
+        Stack s;
+        s.desktop.show("a");
+        s.desktop.show("b");
+        s.journal.clear();
+        s.desktop.focus(s.desktop.window("a"));
+        QVERIFY(s.journal.isEmpty());
+        QCOMPARE(s.desktop.active()->objectName(), QString("a"));
+        QCOMPARE(s.names(), (QStringList{"a", "b"}));
+        s.desktop.show("b");
+        QCOMPARE(s.journal, QStringList{"b"});
+        s.desktop.focus(s.desktop.window("c")); // never shown: nothing changes
+        QCOMPARE(s.desktop.active()->objectName(), QString("b"));
+    }
+
     void closeRequestIsRefusedUntilTheProgramEnds() {
         Stack s;
         s.desktop.show("a");
