@@ -1,9 +1,7 @@
 #pragma once
 
 // A lesson on fake services with every window of the program, up to the main
-// menu. Where the main menu does not have its controls yet, a stand-in with the
-// same names is built into it: the bar "Picture2", the finish icon "Image3", the
-// section panels and bar items, and push buttons that open their exercise.
+// menu, which opens the exercises through its own buttons.
 
 #include "Fakes.h"
 #include "Keys.h"
@@ -28,13 +26,7 @@ public:
     LessonRun() {
         lesson.emplace(fakes.bundle(), desktop);
         defineWindows(desktop, *lesson);
-        if (!desktop.defined(QStringLiteral("Результат")))
-            desktop.define(QStringLiteral("Результат"), [] {
-                return new widgets::Form(QStringLiteral("Результат"), look::lightYellow);
-            });
         menu = desktop.window(QStringLiteral("Титул"));
-        if (!widgets::control<QPushButton>(menu, QStringLiteral("В_0")))
-            buildStandInMenu();
         desktop.show(menu);
     }
 
@@ -79,30 +71,4 @@ public:
     widgets::Desktop desktop;
     std::optional<Lesson> lesson;
     widgets::Form* menu = nullptr;
-
-private:
-    void buildStandInMenu() {
-        const double W = twips::screenWidth();
-        auto* bar = new widgets::Picture(menu, QStringLiteral("Picture2"));
-        twips::setRect(bar, 0, 405, W, 576);
-        auto* icon = new widgets::Picture(menu, QStringLiteral("Image3"));
-        twips::setRect(icon, W - 375, 22, 360, 360);
-        const char* panels[] = {"код", "лог", "zadd", "ur", "keyy"};
-        for (const char* p : panels) {
-            auto* panel = new widgets::Frame(menu, QString::fromUtf8(p));
-            twips::setRect(panel, 0, 981, 2775, 2715);
-            panel->hide();
-        }
-        const char* items[] = {"кодир", "логика", "zadach", "urav", "keyyy"};
-        for (const char* i : items)
-            new widgets::Frame(menu, QString::fromUtf8(i));
-        auto* button = new QPushButton(QStringLiteral("Н1. Назовите ноту"),
-                                       widgets::control<QWidget>(menu, QStringLiteral("код")));
-        button->setObjectName(QStringLiteral("В_0"));
-        QObject::connect(button, &QPushButton::clicked, menu, [this, icon] {
-            desktop.show(QStringLiteral("В0"));
-            menu->setEnabled(false);
-            icon->hide();
-        });
-    }
 };
