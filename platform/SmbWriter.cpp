@@ -48,6 +48,8 @@ QString why(int error, const SmbAddress& address) {
     case EROFS:
         return QStringLiteral("нет прав на запись в общую папку «%1» компьютера «%2»")
             .arg(address.share, address.host);
+    case EINVAL: // what the library reports for a name it cannot resolve
+        return QStringLiteral("компьютер «%1» не найден в сети").arg(address.host);
     case EISDIR:
         return QStringLiteral("на месте файла находится папка");
     case ENOSPC:
