@@ -40,9 +40,18 @@ bool FileAppender::append(const QString& path, const QString& text) {
 
 WriteOutcome FileAppender::write(const ResultsTarget& target, const QString& text) {
     const QByteArray bytes = toWindows1251(text);
-    if (target.kind == ResultsTarget::Kind::Network)
-        return networkWriter_(target.path, bytes);
-    return appendDurably(target.path, bytes);
+    if (target.kind != ResultsTarget::Kind::Network)
+        return appendDurably(target.path, bytes);
+    const auto resting = networkResting_.constFind(target.path);
+    if (resting != networkResting_.cend() && !resting->hasExpired())
+        return WriteOutcome::failed(
+            QStringLiteral("нет связи с компьютером учителя, повторная попытка чуть позже"));
+    const WriteOutcome outcome = networkWriter_(target.path, bytes);
+    if (outcome.ok)
+        networkResting_.remove(target.path);
+    else
+        networkResting_.insert(target.path, QDeadlineTimer(networkRetryPauseMs_));
+    return outcome;
 }
 
 QHash<QString, WriteOutcome> FileAppender::deliverPending() {

@@ -6,6 +6,7 @@
 #include "platform/ResultsFile.h"
 #include "platform/ResultsPath.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <functional>
 
@@ -34,6 +35,10 @@ public:
     bool append(const QString& path, const QString& text) override;
 
     void setNetworkWriter(NetworkWriter writer) { networkWriter_ = std::move(writer); }
+    // After a failed network write, that file is not tried again for this long:
+    // records meanwhile wait behind the kept ones instead of each one waiting
+    // for the network to time out.
+    void setNetworkRetryPause(int milliseconds) { networkRetryPauseMs_ = milliseconds; }
     QString pendingFileName() const { return pendingFile_.fileName(); }
 
 private:
@@ -49,6 +54,8 @@ private:
     Messages& messages_;
     PendingFile pendingFile_;
     NetworkWriter networkWriter_ = networkUnsupported;
+    int networkRetryPauseMs_ = 20000;
+    QHash<QString, QDeadlineTimer> networkResting_; // network file -> next try
     QList<PendingRecord> pending_;
     bool started_ = false;
     bool warned_ = false;

@@ -224,6 +224,7 @@ private slots:
 
     void networkPathsWaitForANetworkWriter() {
         const QString share = R"(\\Учитель\Test\1.txt)";
+        appender_->setNetworkRetryPause(0);
         QVERIFY(!appender_->append(share, "Иванов"));
         QCOMPARE(messages_.warnings.size(), 1);
         QVERIFY(messages_.warnings.first().contains("сетевые папки пока не поддерживаются"));
@@ -234,6 +235,32 @@ private slots:
         });
         QVERIFY(appender_->append(share, "!"));
         QCOMPARE(written, (QStringList{share + "=c8e2e0edeee2", share + "=21"}));
+    }
+
+    // An unreachable teacher's computer costs one network time-out, not one per
+    // answer: within the pause records are kept without asking the network.
+    void anUnreachableShareIsNotAskedAgainWithinThePause() {
+        const QString share = R"(\\Учитель\Test\1.txt)";
+        appender_->setNetworkRetryPause(150);
+        int attempts = 0;
+        bool reachable = false;
+        QByteArray arrived;
+        appender_->setNetworkWriter([&](const QString&, const QByteArray& bytes) {
+            ++attempts;
+            if (!reachable)
+                return platform::WriteOutcome::failed("время ожидания истекло");
+            arrived += bytes;
+            return platform::WriteOutcome{};
+        });
+        QVERIFY(!appender_->append(share, "a"));
+        QVERIFY(!appender_->append(share, "b"));
+        QVERIFY(!appender_->append(share, "c"));
+        QCOMPARE(attempts, 1);
+        QCOMPARE(messages_.warnings.size(), 1);
+        reachable = true;
+        QTest::qWait(200);
+        QVERIFY(appender_->append(share, "d"));
+        QCOMPARE(arrived, QByteArray("abcd"));
     }
 
     void damagedPendingLinesAreSkippedAndKeptAside() {

@@ -36,6 +36,7 @@ class SmbWriterTest : public QObject {
         auto a = std::make_unique<FileAppender>("zv", data_.path(), messages);
         a->setNetworkWriter(
             [w = writer()](const QString& p, const QByteArray& b) { return w.append(p, b); });
+        a->setNetworkRetryPause(100);
         return a;
     }
 
@@ -146,6 +147,7 @@ private slots:
 
         const QString error = server_.start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        QTest::qWait(150); // past the pause after the failure
         QVERIFY(file->append(path("2.txt"), "d,"));
         QCOMPARE(contentOf(onServer("2.txt")), QByteArray("a,b,c,d,"));
         QVERIFY(platform::PendingFile(file->pendingFileName()).load().isEmpty());
