@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A pupil starts a lesson, finishes it at once with the menu's finish icon,
+# finishes again in the results window and answers "Нет" to printing: the
+# program ends and the results file ends with the summary of 0 questions.
+here=$(dirname "$0")
+source "$here/lib.sh"
+e2e_start "$1" 1280x1024
+
+e2e_focus
+e2e_type "Петров"
+# "Автономная работа", as in start_lesson.sh.
+e2e_click $(((7189 + 1485) / 15)) $(((9330 + 450) / 15))
+sleep 0.5
+
+# The menu's finish icon: 24 x 24 pixels at the right end of the title bar,
+# its left 15 twips short of the edge (screen 19200 twips wide).
+e2e_click $(((19200 - 360 - 15 + 180) / 15)) $(((405 - 360) / 2 / 15 + 12))
+sleep 0.5
+
+# The results window hangs under the bar of the first activation (405 + 576
+# twips), centred: left (19200 - 11000) / 2. Its finish icon is 330 twips
+# square at the window's top right, 20 twips down.
+top=$((405 + 576))
+left=$(((19200 - 11000) / 2))
+e2e_click $(((left + 11000 - 165) / 15)) $(((top + 20 + 165) / 15))
+sleep 0.5
+
+# "Нет" in Frame2: the panels stack from 1.1 x 375 down, each 50 below the
+# one above: Задание 615, Оц 555, Рез 2745, Frame1 495 high; Frame2 is
+# centred (5145 wide) and Нет sits at 4110, 180 in it (645 x 270).
+frame2_top=$((412 + 615 + 50 + 555 + 50 + 2745 + 50 + 495 + 50))
+frame2_left=$(((11000 - 5145) / 2))
+e2e_click $(((left + frame2_left + 4110 + 322) / 15)) $(((top + frame2_top + 180 + 135) / 15))
+
+n=0
+while kill -0 "$E2E_PID" 2>/dev/null; do
+    sleep 0.1
+    n=$((n + 1))
+    [ $n -lt 50 ] || fail "the program is still running after Нет"
+done
+E2E_PID=
+
+content=$(e2e_results)
+summary=$' Общее количество вопросов:  0  Количество правильных ответов: 0 , правильные ответы: , неправильные ответы: \r'
+last_line=$(printf '%s' "$content" | tail -n1)
+[ "$last_line" = "$summary" ] || fail "unexpected last line: $(printf '%q' "$last_line")"
+[ "$(printf '%s' "$content" | grep -c 'Общее количество вопросов')" = 1 ] || fail "not one summary"
+header_re='Звуколад      [0-9.]+ [0-9:]+Петров'
+[[ "$content" =~ $header_re ]] || fail "no header: $(printf '%q' "$content")"
+echo "PASS: program ended, summary written: $(printf '%q' "$last_line")"
