@@ -237,20 +237,28 @@ void ExerciseWindow::showVerdict(const QString& text) {
 }
 
 void ExerciseWindow::judgeRight() {
-    showVerdict(QStringLiteral("Ответ правильный"));
+    judgeRight(QStringLiteral("Ответ правильный"), spec_.texts.right);
+}
+
+void ExerciseWindow::judgeRight(const QString& verdict, const QString& rightText) {
+    showVerdict(verdict);
     lesson_.PlayNamedSound(QStringLiteral("sloos1"));
     Image1->show();
     if (WrongTries == 0) {
-        lesson_.log.AppendEntry(spec_.texts.right);
+        lesson_.log.AppendEntry(rightText);
         countUp(lesson_.state.CorrectCount);
         countUp(RightCount);
     }
 }
 
 void ExerciseWindow::judgeWrong() {
+    judgeWrong(spec_.texts.wrong);
+}
+
+void ExerciseWindow::judgeWrong(const QString& wrongText) {
     lesson_.PlayNamedSound(QStringLiteral("нет"));
     showVerdict(spec_.texts.wrongMessage);
-    lesson_.log.AppendEntry(spec_.texts.wrong);
+    lesson_.log.AppendEntry(wrongText);
     if (!explanations_.isEmpty()) {
         const int which = WrongTries > 0 ? 1 : 0;
         explanations_.at(std::min<int>(which, explanations_.size() - 1))->show();

@@ -65,9 +65,13 @@ protected:
     // at the first attempt; the caller then closes its answer area and calls
     // answered().
     void judgeRight();
+    // The same with a verdict caption and a log text of the caller's own
+    // (a target with texts that differ from the window's).
+    void judgeRight(const QString& verdict, const QString& rightText);
     // A wrong answer: sound, message, log text; the first explanation frame at
     // the first wrong attempt, the second (where there is one) later.
     void judgeWrong();
+    void judgeWrong(const QString& wrongText);
     void answered();
     // Leaves the question by giving up: summary, log, window hidden, the
     // section's buttons on view.

@@ -1,4 +1,5 @@
 #include "exercises/Exercises.h"
+#include "exercises/PointingExerciseWindow.h"
 #include "exercises/TypedExerciseWindow.h"
 #include "widgets/Desktop.h"
 
@@ -10,10 +11,17 @@ void defineTyped(widgets::Desktop& desktop, Lesson& lesson, TypedExercise (*exer
     desktop.define(name,
                    [&lesson, exercise] { return new TypedExerciseWindow(lesson, exercise()); });
 }
+
+void definePointing(widgets::Desktop& desktop, Lesson& lesson, PointingExercise (*exercise)()) {
+    const QString name = exercise().frame.window;
+    desktop.define(name,
+                   [&lesson, exercise] { return new PointingExerciseWindow(lesson, exercise()); });
+}
 } // namespace
 
 void defineExerciseWindows(widgets::Desktop& desktop, Lesson& lesson) {
     defineTyped(desktop, lesson, nameTheNote);
+    definePointing(desktop, lesson, pointToTheNote);
 }
 
 } // namespace exercises

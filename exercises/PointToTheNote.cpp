@@ -1,0 +1,148 @@
+// Н2 "Укажите ноту": the pupil is given a note's syllable or letter and
+// clicks that note among thirteen whole notes on a treble staff.
+
+#include "exercises/Drawings.h"
+#include "exercises/PointingSpec.h"
+
+namespace exercises {
+
+namespace {
+using notation::Letter;
+using notation::Pitch;
+using notation::pitch;
+
+// The staff picture "Picture1" in зад2, and the size of one staff space in
+// it: the staff's top line lies 265 twips under the picture's top edge.
+const QRectF staffRect{90, 240, 10215, 1155};
+constexpr double twipsPerSpace = 107;
+constexpr double topLineTwips = 265;
+constexpr double leftMargin = 0.6; // staff spaces before the staff lines start
+
+// The thirteen notes from left to right: the target over each, its design
+// rectangle in зад2 (its centre is where the note is engraved) and the
+// questions it answers.
+struct Place {
+    const char* target;
+    Pitch pitch;
+    QRectF rect;
+    QList<int> answerSet;
+};
+const Place places[] = {
+    {"D", pitch(Letter::D, 4), {1440, 870, 240, 195}, {2, 9}},
+    {"B", pitch(Letter::B, 4), {2130, 650, 285, 150}, {7}},
+    {"E", pitch(Letter::E, 4), {2820, 860, 285, 150}, {3, 10}},
+    {"A1", pitch(Letter::A, 5), {3150, 330, 345, 180}, {6, 13}},
+    {"G", pitch(Letter::G, 4), {4080, 750, 285, 150}, {5, 12}},
+    {"C", pitch(Letter::C, 4), {4920, 960, 345, 180}, {1, 8}},
+    {"F1", pitch(Letter::F, 5), {5490, 430, 285, 150}, {4, 11}},
+    {"D1", pitch(Letter::D, 5), {6090, 540, 285, 150}, {2, 9}},
+    {"F", pitch(Letter::F, 4), {6930, 800, 255, 180}, {4, 11}},
+    {"G1", pitch(Letter::G, 5), {7200, 360, 240, 195}, {5, 12}},
+    {"A", pitch(Letter::A, 4), {7860, 690, 255, 180}, {6, 13}},
+    {"C1", pitch(Letter::C, 5), {8730, 590, 255, 180}, {1, 8}},
+    {"E1", pitch(Letter::E, 5), {9570, 480, 255, 180}, {3, 10}},
+};
+
+notation::StaffModel staff() {
+    notation::StaffModel m;
+    m.clef = notation::Clef::Treble;
+    const double width = staffRect.width() / twipsPerSpace;
+    m.frame = QRectF(-leftMargin, -topLineTwips / twipsPerSpace, width,
+                     staffRect.height() / twipsPerSpace);
+    m.staffWidth = width - 2 * leftMargin;
+    for (const Place& p : places) {
+        const double centre = p.rect.center().x() - staffRect.left();
+        m.add(notation::note(p.pitch).at(centre / twipsPerSpace - leftMargin));
+    }
+    m.background = paper;
+    return m;
+}
+
+// The explanation: the notes from до of the first octave to ля of the second
+// as a rising scale, each with its syllable and letter, си flat and си
+// natural side by side, and an arrow at the clef.
+notation::StaffModel labelledScale() {
+    using notation::Accidental;
+    notation::StaffModel m;
+    m.clef = notation::Clef::Treble;
+    m.spacing = 0.85;
+    const struct {
+        Pitch p;
+        Accidental sign;
+    } notes[] = {
+        {pitch(Letter::C, 4), Accidental::None},     {pitch(Letter::D, 4), Accidental::None},
+        {pitch(Letter::E, 4), Accidental::None},     {pitch(Letter::F, 4), Accidental::None},
+        {pitch(Letter::G, 4), Accidental::None},     {pitch(Letter::A, 4), Accidental::None},
+        {pitch(Letter::B, 4, -1), Accidental::Flat}, {pitch(Letter::B, 4), Accidental::Natural},
+        {pitch(Letter::C, 5), Accidental::None},     {pitch(Letter::D, 5), Accidental::None},
+        {pitch(Letter::E, 5), Accidental::None},     {pitch(Letter::F, 5), Accidental::None},
+        {pitch(Letter::G, 5), Accidental::None},     {pitch(Letter::A, 5), Accidental::None}};
+    for (const auto& n : notes) {
+        const QString name = notation::syllable(n.p.letter) +
+                             (n.sign == Accidental::Flat ? QStringLiteral("♭") : QString());
+        m.add(notation::note(n.p, notation::Duration::Whole, n.sign)
+                  .label(name + QLatin1Char('\n') + notation::letterName(n.p)));
+    }
+    m.add(notation::bar(notation::BarKind::Final));
+    m.arrows.append({QPointF(-2.6, -1.6), QPointF(0.4, 0.6), QColor(192, 0, 0)});
+    m.background = paper;
+    return m;
+}
+
+PointingQuestion question(int number, const char* text) {
+    return {number, QString::fromUtf8(text)};
+}
+} // namespace
+
+PointingExercise pointToTheNote() {
+    PointingExercise e;
+    FrameSpec& f = e.frame;
+    f.window = QStringLiteral("В1");
+    f.titleName = QStringLiteral("Заголовок");
+    f.title = QStringLiteral("Нотный стан");
+    f.task = QStringLiteral("Н2. Укажите ноту");
+    f.taskRect = {2610, 600, 6585, 585};
+    f.taskLabelRect = {2580, 210, 1575, 240};
+    f.height = 7800;
+    f.section = {QStringLiteral("код"), QStringLiteral("кодир"), QStringLiteral("В_1")};
+    f.texts.code = QStringLiteral("N2");
+    f.texts.wrongPrefix = f.texts.giveUpPrefix = QStringLiteral("N2/");
+    f.texts.right = QStringLiteral(" N2 - yes,");
+    f.texts.wrong = QStringLiteral(" N2 - no,");
+    f.lo = 1;
+    f.count = 13;
+    f.questionsButton = true;
+
+    ExplanationSpec explanation{QStringLiteral("Пояснение1"), {180, 3930, 10605, 2715}, {}, {}};
+    explanation.pictures.append(
+        {QStringLiteral("Picture2"), {150, 330, 10305, 1695}, labelledScale()});
+    explanation.labels.append(
+        {QStringLiteral("Label3"),
+         QStringLiteral("   Здесь ноты записаны в ключе \"соль\", который используется для записи "
+                        "партий правой руки ф-но, аккордеона и баяна, гитары, скрипки, трубы, "
+                        "флейты, высоких голосов солистов (тенор, сопрано) и др."),
+         {240, 2070, 10185, 555}});
+    f.explanations.append(explanation);
+
+    e.targetsRect = {360, 1260, 10515, 1785};
+    e.background = PictureSpec{QStringLiteral("Picture1"), staffRect, staff()};
+    AskedNameSpec asked;
+    asked.label = {QStringLiteral("Label2"), QString(), {4230, 210, 165, 240}};
+    e.askedNames.append(asked);
+    int element = 0;
+    for (const Place& p : places) {
+        TargetSpec t;
+        t.name = QString::fromLatin1(p.target);
+        t.rect = p.rect;
+        t.answerSet = p.answerSet;
+        t.covers = element++;
+        e.targets.append(t);
+    }
+    e.bank = {question(1, "до"),   question(2, "ре"), question(3, "ми"), question(4, "фа"),
+              question(5, "соль"), question(6, "ля"), question(7, "си"), question(8, "C"),
+              question(9, "D"),    question(10, "E"), question(11, "F"), question(12, "G"),
+              question(13, "A")};
+    return e;
+}
+
+} // namespace exercises

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "exercises/ExerciseSpec.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+// The pointing exercises as data: a target frame "зад2" with a background
+// picture (staff or keyboard) and small clickable pictures, the targets; a
+// question is a name written into the asked-name labels.
+namespace exercises {
+
+// One clickable note or key.
+struct TargetSpec {
+    QString name;         // "C", "D1", "B3"
+    QRectF rect;          // design rectangle in зад2 (twips)
+    QList<int> answerSet; // the question numbers for which a click on it is right
+    // The note (element index of a staff) or key (MIDI number of a keyboard) of
+    // the background picture that the target lies on. The target then takes
+    // its rectangle from the engine's geometry of that note head or key, and
+    // its picture is the cut-out of the background under it.
+    std::optional<int> covers;
+    // Otherwise the target shows a picture of its own in its design rectangle
+    // (keys that together form the keyboard).
+    std::optional<Drawing> drawing;
+    // Targets whose border its hover clears (neighbouring keys).
+    QStringList clears;
+    // Its own log texts and verdict, where it differs from the window's.
+    std::optional<QString> rightText;
+    std::optional<QString> wrongText;
+    std::optional<QString> rightVerdict;
+};
+
+// A label that shows the asked name; it grows to fit the name.
+struct AskedNameSpec {
+    LabelSpec label;
+    bool inTask = true;   // in Задание; otherwise in зад2
+    bool centred = false; // grows around its design centre instead of from its left
+};
+
+// One question: its number and the name asked.
+struct PointingQuestion {
+    int number = 0;
+    QString text;
+};
+
+struct PointingExercise {
+    FrameSpec frame;
+    QRectF targetsRect; // зад2
+    // The picture behind the targets; pointer moves over it clear every
+    // target's border. Without one, pointer moves over зад2 do that.
+    std::optional<PictureSpec> background;
+    QList<PictureSpec> overlays; // pictures above the background, without handlers
+    QList<LabelSpec> labels; // labels of зад2 (heading and hint where there is no task panel)
+    QList<AskedNameSpec> askedNames;
+    bool taskPanel = true; // the keyboard windows keep their heading in зад2
+    QList<TargetSpec> targets;
+    QList<PointingQuestion> bank;
+};
+
+// Н2, window "В1".
+PointingExercise pointToTheNote();
+
+} // namespace exercises
