@@ -3,6 +3,7 @@
 #include "widgets/Look.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 MenuButton::MenuButton(QWidget* parent, const QString& name, const QString& caption)
     : QPushButton(caption, parent) {
@@ -31,4 +32,18 @@ void MenuButton::mouseMoveEvent(QMouseEvent* event) {
     QPushButton::mouseMoveEvent(event);
     event->accept();
     emit hovered();
+}
+
+// A flat face in the background colour with a thin frame; the caption centred
+// and never clipped by the style's padding.
+void MenuButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.fillRect(rect(), isDown() ? background_.darker(112) : background_);
+    p.setPen(QPen(isEnabled() ? look::titleBand : QColor(160, 160, 160), 1));
+    p.drawRoundedRect(face, 2, 2);
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
