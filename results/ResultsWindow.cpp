@@ -175,6 +175,11 @@ void ResultsWindow::showVerdict() {
     const Verdict verdict = judge(s.QuestionCount, s.CorrectCount);
     Оценка->setText(verdict.text);
     fitWidth(Оценка);
+    // The verdict starts where the design caption was centred, but a verdict
+    // too long for the rest of the panel moves left so it is read whole.
+    const double room = twips::width(Оц) - 60 - twips::width(Оценка);
+    if (twips::left(Оценка) > room)
+        twips::setLeft(Оценка, std::max(60.0, room));
     if (verdict.picture == Verdict::Picture::None)
         return;
     Image1->setVisible(verdict.picture == Verdict::Picture::Laughing);

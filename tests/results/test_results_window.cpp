@@ -71,6 +71,10 @@ private slots:
         QCOMPARE(run.fakes.sounds.played, expected);
         QCOMPARE(run.shown("Image1"), picture == QLatin1String("Image1"));
         QCOMPARE(run.shown("Image4"), picture == QLatin1String("Image4"));
+        // The verdict is read whole inside its panel.
+        QWidget* label = run.inResults("Оценка");
+        QVERIFY(twips::left(label) >= 0);
+        QVERIFY(twips::left(label) + twips::width(label) <= twips::width(run.inResults("Оц")));
     }
 
     void ratioIsKeptInSinglePrecision() {
