@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace widgets {
@@ -52,6 +53,7 @@ struct ExplanationSpec {
     QRectF rect;
     QList<PictureSpec> pictures;
     QList<LabelSpec> labels;
+    QString caption = QStringLiteral("Пояснение"); // on the frame's border
 };
 
 // The pieces an exercise writes into the log and the summary lists.
@@ -73,6 +75,9 @@ struct Stacking {
     double gapUnderVerdict = 100;
     double gapUnderExplanation = 100;
     double navigationAt = 0.93; // top of Frame9, as a part of the window height
+    // Where set, the title band takes its height first and the task panel's
+    // top is this multiple of it (gapUnderBand is then unused).
+    std::optional<double> taskTopPerBand;
 };
 
 // The common frame of one exercise window.
@@ -83,6 +88,7 @@ struct FrameSpec {
     QString task;                                 // "Н1. Назовите ноту"
     QRectF taskRect;                              // Задание
     QRectF taskLabelRect;                         // Label1 in Задание
+    QString taskLabelName = QStringLiteral("Label1");
     double height = 7800;
     MenuSection section;
     ExerciseTexts texts;

@@ -105,7 +105,7 @@ void ExerciseWindow::build() {
 
     Задание = new Frame(this, QStringLiteral("Задание"));
     twips::setRect(Задание, spec_.taskRect);
-    Label1 = new Label(Задание, QStringLiteral("Label1"), spec_.task);
+    Label1 = new Label(Задание, spec_.taskLabelName, spec_.task);
     Label1->setFont(look::arial(12, true));
     Label1->setAlignment(Qt::AlignCenter);
     twips::setRect(Label1, spec_.taskLabelRect);
@@ -119,7 +119,7 @@ void ExerciseWindow::build() {
     КакойОтвет->hide();
 
     for (const ExplanationSpec& e : spec_.explanations) {
-        auto* frame = new Frame(this, e.name, QStringLiteral("Пояснение"));
+        auto* frame = new Frame(this, e.name, e.caption);
         twips::setRect(frame, e.rect);
         for (const PictureSpec& p : e.pictures)
             makePicture(frame, p);
@@ -205,7 +205,8 @@ void ExerciseWindow::placeWindow() {
 void ExerciseWindow::placePanels(double bandHeight) {
     const Stacking& s = spec_.stacking;
     centreIn(Задание, windowWidth);
-    twips::setTop(Задание, twips::top(Shape1) + bandHeight + s.gapUnderBand);
+    twips::setTop(Задание, s.taskTopPerBand ? *s.taskTopPerBand * twips::height(Shape1)
+                                            : twips::top(Shape1) + bandHeight + s.gapUnderBand);
     QWidget* answers = answerArea();
     centreIn(answers, windowWidth);
     twips::setTop(answers, twips::bottom(Задание) + s.gapUnderTask);

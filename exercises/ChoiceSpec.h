@@ -1,0 +1,39 @@
+#pragma once
+
+#include "exercises/ChoiceRules.h"
+#include "exercises/ExerciseSpec.h"
+
+#include <QMap>
+#include <array>
+#include <optional>
+
+namespace exercises {
+
+// A multiple-choice exercise: the frame, the bank, the answer frame "Ответы"
+// with the options o1 to o4, and what the task panel shows for a question.
+struct ChoiceExercise {
+    FrameSpec frame;
+    ChoiceBank bank;
+    QRectF answersRect;                // Ответы
+    QString answersCaption;            // "Ответы", "Answers", "Ответ"
+    std::array<QRectF, 4> optionRects; // o1 to o4 in Ответы
+    // Pictures in the task panel that every question shows.
+    QList<PictureSpec> taskPictures;
+    // One picture per question number, shown while that question is on show;
+    // each keeps its design place in the task panel.
+    QMap<int, PictureSpec> questionPictures;
+    // A label in the task panel, right after the task text, naming what is
+    // asked (the note in Н7); askedNames holds its text for question lo + i at
+    // index i.
+    std::optional<LabelSpec> askedLabel;
+    QStringList askedNames;
+};
+
+} // namespace exercises
+
+namespace exercises {
+
+// The multiple-choice exercises, as data.
+ChoiceExercise noteDurations(); // Н7, window "C6"
+
+} // namespace exercises
