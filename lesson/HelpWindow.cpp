@@ -43,7 +43,8 @@ void HelpWindow::build() {
     // The paragraphs a little apart, with some air between the lines.
     QString page;
     for (const QString& paragraph : text.split('\n'))
-        page += QStringLiteral("<p style=\"margin-bottom:7px; line-height:125%; text-indent:20px\">%1</p>")
+        page += QStringLiteral(
+                    "<p style=\"margin-bottom:5px; line-height:112%; text-indent:20px\">%1</p>")
                     .arg(paragraph.trimmed().toHtmlEscaped());
     Label2 = new Label(Рез, QStringLiteral("Label2"), page);
     Label2->setTextFormat(Qt::RichText);

@@ -96,6 +96,13 @@ private slots:
             QVERIFY2(HelpWindow::text.contains(QString::fromUtf8(name)), name);
         QVERIFY(HelpWindow::text.size() > 2300 && HelpWindow::text.size() < 3000);
     }
+
+    void theTextFitsItsPage() {
+        MenuRun run;
+        run.openHelp();
+        auto* page = qobject_cast<QLabel*>(run.inHelp("Label2"));
+        QVERIFY(page->heightForWidth(page->width()) <= page->height());
+    }
 };
 
 QTEST_MAIN(HelpWindowTest)
