@@ -119,7 +119,9 @@ void PointingExerciseWindow::showQuestion(int number) {
         widgets::Label* label = asked_.at(i);
         const QRectF design = exercise_.askedNames.at(i).label.rect;
         label->setText(text);
+        // Grows to the name, on the heading's line.
         label->fitToText();
+        twips::setHeight(label, design.height());
         if (exercise_.askedNames.at(i).centred)
             twips::setLeft(label, design.center().x() - twips::width(label) / 2);
     }
