@@ -7,29 +7,23 @@
 namespace exercises {
 
 namespace {
-void defineTyped(widgets::Desktop& desktop, Lesson& lesson, TypedExercise (*exercise)()) {
-    const QString name = exercise().frame.window;
-    desktop.define(name,
-                   [&lesson, exercise] { return new TypedExerciseWindow(lesson, exercise()); });
-}
-
-void definePointing(widgets::Desktop& desktop, Lesson& lesson, PointingExercise (*exercise)()) {
-    const QString name = exercise().frame.window;
-    desktop.define(name,
-                   [&lesson, exercise] { return new PointingExerciseWindow(lesson, exercise()); });
-}
-
-void defineChoice(widgets::Desktop& desktop, Lesson& lesson, ChoiceExercise (*exercise)()) {
-    const QString name = exercise().frame.window;
-    desktop.define(name,
-                   [&lesson, exercise] { return new ChoiceExerciseWindow(lesson, exercise()); });
+// An exercise's data, pictures included, is made when its window is first
+// opened, not when the program starts.
+template <class Window, class Data>
+void define(widgets::Desktop& desktop, Lesson& lesson, const char* window, Data (*exercise)()) {
+    const QString name = QString::fromUtf8(window);
+    desktop.define(name, [&lesson, exercise, name] {
+        Data data = exercise();
+        Q_ASSERT(data.frame.window == name);
+        return new Window(lesson, std::move(data));
+    });
 }
 } // namespace
 
 void defineExerciseWindows(widgets::Desktop& desktop, Lesson& lesson) {
-    defineTyped(desktop, lesson, nameTheNote);
-    definePointing(desktop, lesson, pointToTheNote);
-    defineChoice(desktop, lesson, noteDurations);
+    define<TypedExerciseWindow>(desktop, lesson, "В0", nameTheNote);
+    define<PointingExerciseWindow>(desktop, lesson, "В1", pointToTheNote);
+    define<ChoiceExerciseWindow>(desktop, lesson, "C6", noteDurations);
 }
 
 } // namespace exercises

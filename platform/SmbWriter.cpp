@@ -1,5 +1,6 @@
 #include "platform/SmbWriter.h"
 
+#include <QLibrary>
 #include <QStringList>
 #include <QUrl>
 #include <cerrno>
@@ -11,6 +12,62 @@
 namespace platform {
 
 namespace {
+
+// The SMB client library and the functions used from it. It is loaded at the
+// first network write: it brings a hundred libraries with it, which a lesson
+// on this computer alone never needs and the program's start should not wait for.
+struct SmbLibrary {
+    decltype(&smbc_new_context) newContext = nullptr;
+    decltype(&smbc_free_context) freeContext = nullptr;
+    decltype(&smbc_init_context) initContext = nullptr;
+    decltype(&smbc_setDebug) setDebug = nullptr;
+    decltype(&smbc_setTimeout) setTimeout = nullptr;
+    decltype(&smbc_setPort) setPort = nullptr;
+    decltype(&smbc_setFunctionAuthDataWithContext) setAuth = nullptr;
+    decltype(&smbc_setOptionNoAutoAnonymousLogin) setNoAutoAnonymousLogin = nullptr;
+    decltype(&smbc_getFunctionOpen) open = nullptr;
+    decltype(&smbc_getFunctionLseek) lseek = nullptr;
+    decltype(&smbc_getFunctionWrite) write = nullptr;
+    decltype(&smbc_getFunctionFtruncate) ftruncate = nullptr;
+    decltype(&smbc_getFunctionClose) close = nullptr;
+    QString error;
+
+    static const SmbLibrary& get() {
+        static const SmbLibrary library = load();
+        return library;
+    }
+
+private:
+    static SmbLibrary load() {
+        SmbLibrary l;
+        QLibrary lib(QStringLiteral("smbclient"), 0);
+        if (!lib.load()) {
+            l.error = QStringLiteral("не установлена библиотека для работы с сетью (libsmbclient)");
+            return l;
+        }
+        auto resolve = [&lib, &l](auto& function, const char* name) {
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(lib.resolve(name));
+            if (!function && l.error.isEmpty())
+                l.error =
+                    QStringLiteral("библиотека для работы с сетью (libsmbclient) не подходит");
+        };
+        resolve(l.newContext, "smbc_new_context");
+        resolve(l.freeContext, "smbc_free_context");
+        resolve(l.initContext, "smbc_init_context");
+        resolve(l.setDebug, "smbc_setDebug");
+        resolve(l.setTimeout, "smbc_setTimeout");
+        resolve(l.setPort, "smbc_setPort");
+        resolve(l.setAuth, "smbc_setFunctionAuthDataWithContext");
+        resolve(l.setNoAutoAnonymousLogin, "smbc_setOptionNoAutoAnonymousLogin");
+        resolve(l.open, "smbc_getFunctionOpen");
+        resolve(l.lseek, "smbc_getFunctionLseek");
+        resolve(l.write, "smbc_getFunctionWrite");
+        resolve(l.ftruncate, "smbc_getFunctionFtruncate");
+        resolve(l.close, "smbc_getFunctionClose");
+        return l; // the library stays loaded for the rest of the run
+    }
+};
 
 // Logs in as a guest: no user name, no password, any workgroup.
 void guestLogin(SMBCCTX*, const char*, const char*, char* workgroup, int workgroupLength,
@@ -24,7 +81,7 @@ void guestLogin(SMBCCTX*, const char*, const char*, char* workgroup, int workgro
 }
 
 struct ContextDeleter {
-    void operator()(SMBCCTX* context) const { smbc_free_context(context, 1); }
+    void operator()(SMBCCTX* context) const { SmbLibrary::get().freeContext(context, 1); }
 };
 using Context = std::unique_ptr<SMBCCTX, ContextDeleter>;
 
@@ -64,17 +121,17 @@ WriteOutcome failure(const SmbAddress& address) {
     return WriteOutcome::failed(why(error, address));
 }
 
-Context connect(int port, int timeoutMs) {
-    Context context(smbc_new_context());
+Context connect(const SmbLibrary& smb, int port, int timeoutMs) {
+    Context context(smb.newContext());
     if (!context)
         return context;
-    smbc_setDebug(context.get(), 0);
-    smbc_setTimeout(context.get(), timeoutMs);
+    smb.setDebug(context.get(), 0);
+    smb.setTimeout(context.get(), timeoutMs);
     if (port > 0)
-        smbc_setPort(context.get(), static_cast<uint16_t>(port));
-    smbc_setFunctionAuthDataWithContext(context.get(), guestLogin);
-    smbc_setOptionNoAutoAnonymousLogin(context.get(), false);
-    if (!smbc_init_context(context.get()))
+        smb.setPort(context.get(), static_cast<uint16_t>(port));
+    smb.setAuth(context.get(), guestLogin);
+    smb.setNoAutoAnonymousLogin(context.get(), false);
+    if (!smb.initContext(context.get()))
         return {};
     return context;
 }
@@ -106,8 +163,11 @@ WriteOutcome SmbWriter::append(const QString& networkPath, const QByteArray& byt
     if (!address.valid)
         return WriteOutcome::failed(QStringLiteral("сетевой адрес неполный: нужны имя компьютера, "
                                                    "общая папка и имя файла"));
+    const SmbLibrary& smb = SmbLibrary::get();
+    if (!smb.error.isEmpty())
+        return WriteOutcome::failed(smb.error);
     errno = 0;
-    const Context context = connect(port_, timeoutMs_);
+    const Context context = connect(smb, port_, timeoutMs_);
     if (!context)
         return WriteOutcome::failed(QStringLiteral("не удалось подготовить работу с сетью (%1)")
                                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
@@ -116,31 +176,30 @@ WriteOutcome SmbWriter::append(const QString& networkPath, const QByteArray& byt
     // The library ignores O_APPEND: without a seek a record overwrites the
     // start of the file. Seeking to the end asks the server for the file's
     // size, which a file opened for writing only may not read, hence O_RDWR.
-    SMBCFILE* file =
-        smbc_getFunctionOpen(ctx)(ctx, address.url.constData(), O_RDWR | O_CREAT, 0644);
+    SMBCFILE* file = smb.open(ctx)(ctx, address.url.constData(), O_RDWR | O_CREAT, 0644);
     if (!file)
         return failure(address);
-    const off_t sizeBefore = smbc_getFunctionLseek(ctx)(ctx, file, 0, SEEK_END);
+    const off_t sizeBefore = smb.lseek(ctx)(ctx, file, 0, SEEK_END);
     if (sizeBefore < 0) {
         const WriteOutcome outcome = failure(address);
-        smbc_getFunctionClose(ctx)(ctx, file);
+        smb.close(ctx)(ctx, file);
         return outcome;
     }
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = smbc_getFunctionWrite(ctx)(ctx, file, bytes.constData() + written,
-                                                     size_t(bytes.size() - written));
+        const ssize_t n =
+            smb.write(ctx)(ctx, file, bytes.constData() + written, size_t(bytes.size() - written));
         if (n <= 0) {
             const WriteOutcome outcome = failure(address);
             // A record cut short is taken back, so the file holds no broken record.
-            smbc_getFunctionFtruncate(ctx)(ctx, file, sizeBefore);
-            smbc_getFunctionClose(ctx)(ctx, file);
+            smb.ftruncate(ctx)(ctx, file, sizeBefore);
+            smb.close(ctx)(ctx, file);
             return outcome;
         }
         written += n;
     }
     // The server has the record once the file is closed.
-    if (smbc_getFunctionClose(ctx)(ctx, file) != 0)
+    if (smb.close(ctx)(ctx, file) != 0)
         return failure(address);
     return {};
 }
