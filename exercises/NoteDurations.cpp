@@ -147,7 +147,7 @@ ChoiceExercise noteDurations() {
               {4740, 240, 4400, 1035}));
     second.pictures.append(
         {QStringLiteral("Picture2"), {450, 1290, 3300, 690}, dottedHalfEquation()});
-    second.pictures.append({QStringLiteral("Picture3"), {4860, 1170, 4200, 840}, tieExample()});
+    second.pictures.append({QStringLiteral("Picture3"), {4860, 1170, 4200, 780}, tieExample()});
     f.explanations.append(second);
 
     // Larger than the 6045 x 915 of the first design, so that dots, flags and
