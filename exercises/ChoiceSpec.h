@@ -33,6 +33,20 @@ struct ChoiceExercise {
 
 namespace exercises {
 
+// How the choice windows stack their panels: the title band takes the finish
+// icon's height first and the task panel's top is a multiple of it. Н7 keeps
+// the frame's gaps; the meter, interval and key windows close every gap to 30
+// and put Frame9 at 0.94 of their height.
+inline Stacking choiceStacking(bool tight) {
+    Stacking s;
+    s.taskTopPerBand = tight ? 1.06 : 1.1;
+    if (tight) {
+        s.gapUnderTask = s.gapUnderAnswers = s.gapUnderVerdict = s.gapUnderExplanation = 30;
+        s.navigationAt = 0.94;
+    }
+    return s;
+}
+
 // The multiple-choice exercises, as data.
 ChoiceExercise noteDurations(); // Н7, window "C6"
 

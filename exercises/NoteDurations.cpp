@@ -119,7 +119,7 @@ ChoiceExercise noteDurations() {
     f.count = e.bank.count();
     f.loadsRussianLayout = false;
     f.questionsButton = true;
-    f.stacking.taskTopPerBand = 1.1;
+    f.stacking = choiceStacking(false);
 
     // The chart spans the frame: five bars with their names legible.
     ExplanationSpec first{QStringLiteral("Пояснение1"), {780, 2970, 9645, 2175}, {}, {}};
