@@ -42,7 +42,8 @@ e2e_click $(((120 + 1027) / 15)) $(((981 + 1920 + 127) / 15))
 
 # C6 is 8500 twips (567 pixels) high; Ответы sits at 1337.5, 2350.6 in it and
 # the options at 240, 2310, 4380 and 6360 in Ответы, 360 down.
-read -r wx wy < <(window_of_height 566 567)
+pos=$(window_of_height 566 567)
+read -r wx wy <<<"$pos"
 option_y=$((wy + (2351 + 360 + 135) / 15))
 for centre in 1057 3112 5182 7192; do
     e2e_click $((wx + (1338 + centre) / 15)) "$option_y"
@@ -50,7 +51,8 @@ done
 
 # The exercise's finish icon, 360 twips square, 80 from the right edge.
 e2e_click $((wx + (10560 + 180) / 15)) $((wy + (18 + 180) / 15))
-read -r rx ry < <(window_of_height 600 700)
+pos=$(window_of_height 600 700)
+read -r rx ry <<<"$pos"
 e2e_click $((rx + (11000 - 165) / 15)) $((ry + (20 + 165) / 15))
 
 n=0
