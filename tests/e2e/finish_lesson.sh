@@ -6,10 +6,7 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-e2e_focus
-e2e_type "Петров"
-# "Автономная работа", as in start_lesson.sh.
-e2e_click $(((7189 + 1485) / 15)) $(((9330 + 450) / 15))
+e2e_start_standalone "Петров"
 sleep 0.5
 
 # The menu's finish icon: 24 x 24 pixels at the right end of the title bar,

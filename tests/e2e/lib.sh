@@ -84,3 +84,31 @@ e2e_results() {
     [ -f "$file" ] || fail "no results file at $file"
     iconv -f WINDOWS-1251 -t UTF-8 "$file"
 }
+
+# The position "x y" of the program's exercise-sized window: 733 pixels
+# (11000 twips) wide, with a height within the given range of pixels.
+window_of_height() {
+    local low=$1 high=${2:-$1} w n=0
+    while [ $n -lt 50 ]; do
+        for w in $(LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+            eval "$(LC_ALL=C.UTF-8 xdotool getwindowgeometry --shell "$w")"
+            if [ "$WIDTH" -ge 733 ] && [ "$WIDTH" -le 734 ] && [ "$HEIGHT" -ge "$low" ] &&
+                [ "$HEIGHT" -le "$high" ]; then
+                echo "$X $Y"
+                return 0
+            fi
+        done
+        sleep 0.1
+        n=$((n + 1))
+    done
+    fail "no window $low to $high pixels high"
+}
+
+# Types the surname and starts standalone work: on a 1280 x 1024 screen the
+# caption "Автономная работа" is centred 1485, 450 twips into its panel at
+# (7188.75, 9329.75) twips.
+e2e_start_standalone() {
+    e2e_focus
+    e2e_type "$1"
+    e2e_click $(((7189 + 1485) / 15)) $(((9330 + 450) / 15))
+}

@@ -6,28 +6,8 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-# The program's window 733 pixels (11000 twips) wide with a height in the
-# given range of pixels: prints "x y".
-window_of_height() {
-    local low=$1 high=${2:-$1} w n=0
-    while [ $n -lt 50 ]; do
-        for w in $(LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-            eval "$(LC_ALL=C.UTF-8 xdotool getwindowgeometry --shell "$w")"
-            if [ "$WIDTH" -ge 733 ] && [ "$WIDTH" -le 734 ] && [ "$HEIGHT" -ge "$low" ] &&
-                [ "$HEIGHT" -le "$high" ]; then
-                echo "$X $Y"
-                return 0
-            fi
-        done
-        sleep 0.1
-        n=$((n + 1))
-    done
-    fail "no window $low to $high pixels high"
-}
 
-e2e_focus
-e2e_type "Иванов"
-e2e_click $(((7189 + 1485) / 15)) $(((9330 + 450) / 15))
+e2e_start_standalone "Иванов"
 sleep 0.5
 
 # The "Нотный стан" item of the menu bar, then its highlighted form, then В_0.

@@ -11,35 +11,17 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-# The program's window 733 pixels wide and 520 (7800 twips) high: prints "x y".
-window_of_height() {
-    local w n=0
-    while [ $n -lt 50 ]; do
-        for w in $(LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-            eval "$(LC_ALL=C.UTF-8 xdotool getwindowgeometry --shell "$w")"
-            if [ "$WIDTH" -ge 733 ] && [ "$WIDTH" -le 734 ] && [ "$HEIGHT" -eq 520 ]; then
-                echo "$X $Y"
-                return 0
-            fi
-        done
-        sleep 0.1
-        n=$((n + 1))
-    done
-    fail "no exercise window"
-}
 
 count() { e2e_results 2>/dev/null | grep -o -- "$1" | wc -l || true; }
 
-e2e_focus
-e2e_type "Петров"
-e2e_click $(((7189 + 1485) / 15)) $(((9330 + 450) / 15))
+e2e_start_standalone "Петров"
 sleep 0.5
 LC_ALL=C.UTF-8 xdotool mousemove --sync 40 46
 sleep 0.3
 LC_ALL=C.UTF-8 xdotool mousemove --sync 42 47
 sleep 0.3
 e2e_click $(((120 + 862) / 15)) $(((981 + 420 + 127) / 15)) # В_1
-read -r wx wy < <(window_of_height)
+read -r wx wy < <(window_of_height 520)
 
 # The notes from left to right: target, centre in зад2 (twips), staff step
 # (0 the bottom line) and the questions it answers. зад2 lies at 242.5, 1160

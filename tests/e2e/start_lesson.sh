@@ -5,11 +5,7 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-e2e_focus
-e2e_type "Иванов"
-# "Автономная работа" on a 1280 x 1024 screen: its panel sits at
-# (7188.75, 9329.75) twips and the caption's centre 1485, 450 twips further.
-e2e_click $(((7189 + 1485) / 15)) $(((9330 + 450) / 15))
+e2e_start_standalone "Иванов"
 
 n=0
 until [ -f "$HOME/.local/share/zvukolad/drives/C/Program Files/ms.txt" ]; do
