@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's fonts live in its resources. The spec-style family names used
+// The program's fonts live in its resources. The family names used
 // by the windows ("Arial", "Arial Black", "MS Sans Serif", "Cambria") are
 // mapped onto the bundled metric-compatible families.
 namespace fonts {

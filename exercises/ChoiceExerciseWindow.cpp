@@ -32,7 +32,7 @@ ChoiceExerciseWindow::ChoiceExerciseWindow(Lesson& lesson, const ChoiceExercise&
         twips::setRect(asked_, exercise_.askedLabel->rect);
         placeAskedLabel();
     }
-    for (const PictureSpec& p : exercise_.taskPictures)
+    for (const PictureData& p : exercise_.taskPictures)
         makePicture(Задание, p);
     for (auto it = exercise_.questionPictures.cbegin(); it != exercise_.questionPictures.cend();
          ++it) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/ChoiceSpec.h"
+#include "exercises/ChoiceData.h"
 #include "exercises/ExerciseWindow.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/ExerciseSpec.h"
+#include "exercises/ExerciseData.h"
 #include "platform/Random.h"
 
 #include <QList>

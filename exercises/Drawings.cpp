@@ -34,11 +34,11 @@ struct Laid {
 };
 } // namespace
 
-widgets::Picture* makePicture(QWidget* parent, const PictureSpec& spec) {
-    auto* picture = new widgets::Picture(parent, spec.name);
-    auto laid = std::make_shared<Laid>(spec.drawing);
+widgets::Picture* makePicture(QWidget* parent, const PictureData& desc) {
+    auto* picture = new widgets::Picture(parent, desc.name);
+    auto laid = std::make_shared<Laid>(desc.drawing);
     picture->setPainter([laid](QPainter& p, const QRectF& r) { laid->paint(p, r); });
-    twips::setRect(picture, spec.rect);
+    twips::setRect(picture, desc.rect);
     return picture;
 }
 

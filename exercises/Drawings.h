@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/ExerciseSpec.h"
+#include "exercises/ExerciseData.h"
 
 #include <QColor>
 
@@ -16,7 +16,7 @@ inline const QColor paper{255, 255, 192};
 
 // A picture control in `parent` that draws the description with the notation
 // engine, laid out once and scaled to the control at the screen's resolution.
-widgets::Picture* makePicture(QWidget* parent, const PictureSpec& spec);
+widgets::Picture* makePicture(QWidget* parent, const PictureData& desc);
 
 // The width in twips that keeps the drawing's proportions at the given height.
 double widthForHeight(const Drawing& drawing, double height);

@@ -54,11 +54,11 @@ void paintFinishIcon(QPainter& p, const QRectF& r) {
     p.drawLine(r.topRight() + QPointF(-m, m), r.bottomLeft() + QPointF(m, -m));
 }
 
-Label* makeLabel(QWidget* parent, const LabelSpec& spec) {
-    auto* label = new Label(parent, spec.name, spec.text);
+Label* makeLabel(QWidget* parent, const LabelData& desc) {
+    auto* label = new Label(parent, desc.name, desc.text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::setRect(label, spec.rect);
+    twips::setRect(label, desc.rect);
     return label;
 }
 
@@ -67,9 +67,9 @@ void centreIn(QWidget* w, double containerWidth) {
 }
 } // namespace
 
-ExerciseWindow::ExerciseWindow(Lesson& lesson, const FrameSpec& spec)
-    : Form(spec.window, look::lightYellow), lesson_(lesson), menu_(lesson, spec.section),
-      spec_(spec) {
+ExerciseWindow::ExerciseWindow(Lesson& lesson, const FrameData& desc)
+    : Form(desc.window, look::lightYellow), lesson_(lesson), menu_(lesson, desc.section),
+      desc_(desc) {
     build();
     buildNavigation();
 }
@@ -77,7 +77,7 @@ ExerciseWindow::ExerciseWindow(Lesson& lesson, const FrameSpec& spec)
 ExerciseWindow::~ExerciseWindow() = default;
 
 void ExerciseWindow::build() {
-    twips::setRect(this, 0, 0, windowWidth, spec_.height);
+    twips::setRect(this, 0, 0, windowWidth, desc_.height);
     Shape1 = new widgets::Shape(this, QStringLiteral("Shape1"));
     Shape1->setFill(look::titleBand);
     twips::setRect(Shape1, 0, 0, windowWidth, designBandHeight);
@@ -86,7 +86,7 @@ void ExerciseWindow::build() {
     Image3->setPainter(paintWindowIcon);
     twips::setRect(Image3, 90, 30, 210, 270);
 
-    title_ = new Label(this, spec_.titleName, spec_.title);
+    title_ = new Label(this, desc_.titleName, desc_.title);
     title_->setTextColor(look::white);
     title_->setFont(look::font(QStringLiteral("Cambria"), 12, true));
     title_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -104,11 +104,11 @@ void ExerciseWindow::build() {
     Line3 = new widgets::Line(this, QStringLiteral("Line3"), look::darkBlue);
 
     Задание = new Frame(this, QStringLiteral("Задание"));
-    twips::setRect(Задание, spec_.taskRect);
-    Label1 = new Label(Задание, spec_.taskLabelName, spec_.task);
+    twips::setRect(Задание, desc_.taskRect);
+    Label1 = new Label(Задание, desc_.taskLabelName, desc_.task);
     Label1->setFont(look::arial(12, true));
     Label1->setAlignment(Qt::AlignCenter);
-    twips::setRect(Label1, spec_.taskLabelRect);
+    twips::setRect(Label1, desc_.taskLabelRect);
 
     КакойОтвет = new Label(this, QStringLiteral("КакойОтвет"), QString());
     КакойОтвет->setTextColor(look::red);
@@ -118,12 +118,12 @@ void ExerciseWindow::build() {
     twips::setRect(КакойОтвет, 0, 0, 6135, 255);
     КакойОтвет->hide();
 
-    for (const ExplanationSpec& e : spec_.explanations) {
+    for (const ExplanationData& e : desc_.explanations) {
         auto* frame = new Frame(this, e.name, e.caption);
         twips::setRect(frame, e.rect);
-        for (const PictureSpec& p : e.pictures)
+        for (const PictureData& p : e.pictures)
             makePicture(frame, p);
-        for (const LabelSpec& l : e.labels)
+        for (const LabelData& l : e.labels)
             makeLabel(frame, l);
         frame->hide();
         explanations_.append(frame);
@@ -134,11 +134,11 @@ void ExerciseWindow::buildNavigation() {
     Frame9 = new Frame(this, QStringLiteral("Frame9"));
     twips::setRect(Frame9, 0, 0, 9075, 460);
     Повтор = std::make_unique<LabelButton>(Frame9, "Повтор", QStringLiteral("Повтор"),
-                                           spec_.repeatRect, "Shape17", "Shape3");
-    if (spec_.questionsButton)
-        Вопросы = std::make_unique<LabelButton>(Frame9, "Вопросы", spec_.title, spec_.questionsRect,
+                                           desc_.repeatRect, "Shape17", "Shape3");
+    if (desc_.questionsButton)
+        Вопросы = std::make_unique<LabelButton>(Frame9, "Вопросы", desc_.title, desc_.questionsRect,
                                                 "Shape16", "Shape2");
-    Меню = std::make_unique<LabelButton>(Frame9, "Меню", QStringLiteral("Меню"), spec_.menuRect,
+    Меню = std::make_unique<LabelButton>(Frame9, "Меню", QStringLiteral("Меню"), desc_.menuRect,
                                          "Shape14", "Shape13");
     Frame9->hide();
 }
@@ -167,7 +167,7 @@ void ExerciseWindow::connectNavigation() {
 }
 
 void ExerciseWindow::activate() {
-    if (spec_.loadsRussianLayout)
+    if (desc_.loadsRussianLayout)
         lesson_.LoadRussianLayout();
     menu_.hideFinishIcon();
     menu_.setEnabled(false);
@@ -193,7 +193,7 @@ void ExerciseWindow::activate() {
 }
 
 void ExerciseWindow::placeWindow() {
-    const double H = spec_.height;
+    const double H = desc_.height;
     twips::setRect(this, (twips::screenWidth() - windowWidth) / 2, menu_.barBottom(), windowWidth,
                    H);
     twips::setRect(Shape1, 0, 0, windowWidth, twips::height(Shape1));
@@ -203,7 +203,7 @@ void ExerciseWindow::placeWindow() {
 }
 
 void ExerciseWindow::placePanels(double bandHeight) {
-    const Stacking& s = spec_.stacking;
+    const Stacking& s = desc_.stacking;
     centreIn(Задание, windowWidth);
     twips::setTop(Задание, s.taskTopPerBand ? *s.taskTopPerBand * twips::height(Shape1)
                                             : twips::top(Shape1) + bandHeight + s.gapUnderBand);
@@ -221,11 +221,11 @@ void ExerciseWindow::placePanels(double bandHeight) {
         gap = s.gapUnderExplanation;
     }
     centreIn(Frame9, windowWidth);
-    twips::setTop(Frame9, s.navigationAt * spec_.height);
+    twips::setTop(Frame9, s.navigationAt * desc_.height);
 }
 
 void ExerciseWindow::chooseQuestion() {
-    const int n = drawQuestion(lesson_.services.random, spec_.count, spec_.lo, PreviousQuestion);
+    const int n = drawQuestion(lesson_.services.random, desc_.count, desc_.lo, PreviousQuestion);
     QuestionNumber = static_cast<qint16>(n);
     showQuestion(n);
     PreviousQuestion = static_cast<qint16>(n);
@@ -238,7 +238,7 @@ void ExerciseWindow::showVerdict(const QString& text) {
 }
 
 void ExerciseWindow::judgeRight() {
-    judgeRight(QStringLiteral("Ответ правильный"), spec_.texts.right);
+    judgeRight(QStringLiteral("Ответ правильный"), desc_.texts.right);
 }
 
 void ExerciseWindow::judgeRight(const QString& verdict, const QString& rightText) {
@@ -253,12 +253,12 @@ void ExerciseWindow::judgeRight(const QString& verdict, const QString& rightText
 }
 
 void ExerciseWindow::judgeWrong() {
-    judgeWrong(spec_.texts.wrong);
+    judgeWrong(desc_.texts.wrong);
 }
 
 void ExerciseWindow::judgeWrong(const QString& wrongText) {
     lesson_.PlayNamedSound(QStringLiteral("нет"));
-    showVerdict(spec_.texts.wrongMessage);
+    showVerdict(desc_.texts.wrongMessage);
     lesson_.log.AppendEntry(wrongText);
     if (!explanations_.isEmpty()) {
         const int which = WrongTries > 0 ? 1 : 0;
@@ -279,14 +279,14 @@ void ExerciseWindow::hideVerdictAndExplanations() {
 
 void ExerciseWindow::AddToSummary(bool givingUp) {
     LessonState& s = lesson_.state;
-    s.CorrectList += correctEntry(spec_.texts.code, RightCount);
-    s.WrongList += wrongEntry(givingUp ? spec_.texts.giveUpPrefix : spec_.texts.wrongPrefix,
+    s.CorrectList += correctEntry(desc_.texts.code, RightCount);
+    s.WrongList += wrongEntry(givingUp ? desc_.texts.giveUpPrefix : desc_.texts.wrongPrefix,
                               WrongTries, givingUp);
 }
 
 void ExerciseWindow::giveUp() {
     AddToSummary(true);
-    lesson_.log.AppendEntry(spec_.texts.giveUp);
+    lesson_.log.AppendEntry(desc_.texts.giveUp);
     hideVerdictAndExplanations();
     Image1->hide();
     restoreAnswerArea();
@@ -299,7 +299,7 @@ void ExerciseWindow::giveUp() {
 }
 
 void ExerciseWindow::nextQuestion() {
-    lesson_.state.WrongList += wrongEntry(spec_.texts.wrongPrefix, WrongTries, false);
+    lesson_.state.WrongList += wrongEntry(desc_.texts.wrongPrefix, WrongTries, false);
     hideVerdictAndExplanations();
     WrongTries = 0;
     menu_.setEnabled(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/ExerciseSpec.h"
+#include "exercises/ExerciseData.h"
 #include "exercises/MenuLink.h"
 #include "widgets/Form.h"
 #include "widgets/LabelButton.h"
@@ -30,11 +30,11 @@ namespace exercises {
 // the helpers under "For the families".
 class ExerciseWindow : public widgets::Form {
 public:
-    ExerciseWindow(Lesson& lesson, const FrameSpec& spec);
+    ExerciseWindow(Lesson& lesson, const FrameData& desc);
     ~ExerciseWindow() override;
 
     void activate() final;
-    const FrameSpec& spec() const { return spec_; }
+    const FrameData& desc() const { return desc_; }
 
     // Per-window state.
     qint16 QuestionNumber = 0;
@@ -95,7 +95,7 @@ private:
     void backToMenu(bool showSection);
     void finish();
 
-    FrameSpec spec_;
+    FrameData desc_;
     widgets::Shape* Shape1;   // title band
     widgets::Picture* Image3; // window icon
     widgets::Label* title_;   // Label2 or Заголовок

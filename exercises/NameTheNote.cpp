@@ -49,7 +49,7 @@ notation::StaffModel labelledScale() {
 }
 
 TypedQuestion question(int number, const Pitch& p, const char* answer) {
-    PictureSpec picture{QStringLiteral("Picture%1").arg(number), {}, oneNote(p)};
+    PictureData picture{QStringLiteral("Picture%1").arg(number), {}, oneNote(p)};
     picture.rect =
         QRectF(0, pictureTop, widthForHeight(picture.drawing, pictureHeight), pictureHeight);
     return {number, picture, {QString::fromUtf8(answer)}};
@@ -58,7 +58,7 @@ TypedQuestion question(int number, const Pitch& p, const char* answer) {
 
 TypedExercise nameTheNote() {
     TypedExercise e;
-    FrameSpec& f = e.frame;
+    FrameData& f = e.frame;
     f.window = QStringLiteral("В0");
     f.title = QStringLiteral("Нотный стан");
     f.task = QStringLiteral("Н1. Назовите ноту");
@@ -77,7 +77,7 @@ TypedExercise nameTheNote() {
     f.questionsButton = true;
     f.questionsRect = {3870, 120, 1245, 240};
 
-    ExplanationSpec explanation{QStringLiteral("Пояснение1"), {300, 3360, 10605, 2715}, {}, {}};
+    ExplanationData explanation{QStringLiteral("Пояснение1"), {300, 3360, 10605, 2715}, {}, {}};
     explanation.pictures.append(
         {QStringLiteral("Picture1"), {150, 330, 10305, 1695}, labelledScale()});
     explanation.labels.append(

@@ -2,7 +2,7 @@
 // duration of the note asked after the task text.
 
 #include "exercises/ChoiceBanks.h"
-#include "exercises/ChoiceSpec.h"
+#include "exercises/ChoiceData.h"
 #include "exercises/Drawings.h"
 
 namespace exercises {
@@ -96,7 +96,7 @@ StaffModel tieExample() {
     return onPaper(m);
 }
 
-LabelSpec label(const char* name, const char* text, const QRectF& rect) {
+LabelData label(const char* name, const char* text, const QRectF& rect) {
     return {QString::fromUtf8(name), QString::fromUtf8(text), rect};
 }
 } // namespace
@@ -104,7 +104,7 @@ LabelSpec label(const char* name, const char* text, const QRectF& rect) {
 ChoiceExercise noteDurations() {
     ChoiceExercise e;
     e.bank = noteDurationsBank();
-    FrameSpec& f = e.frame;
+    FrameData& f = e.frame;
     f.window = QStringLiteral("C6");
     f.titleName = QStringLiteral("Заголовок");
     f.title = QStringLiteral("Нотный стан");
@@ -122,7 +122,7 @@ ChoiceExercise noteDurations() {
     f.stacking = choiceStacking(false);
 
     // The chart spans the frame: five bars with their names legible.
-    ExplanationSpec first{QStringLiteral("Пояснение1"), {780, 2970, 9645, 2175}, {}, {}};
+    ExplanationData first{QStringLiteral("Пояснение1"), {780, 2970, 9645, 2175}, {}, {}};
     first.caption = QStringLiteral("Пояснение 1");
     first.labels.append(label(
         "Label2", "Обозначение длительности нот показано на рисунке:", {930, 270, 6600, 240}));
@@ -133,7 +133,7 @@ ChoiceExercise noteDurations() {
     // would otherwise cover its lowest 216 twips; the pictures are larger than
     // the first design's and sit in the part left on view. Label5 is narrow
     // enough that the spaces before "В данном" start a line of its own.
-    ExplanationSpec second{QStringLiteral("Пояснение2"), {720, 5460, 9615, 2025}, {}, {}};
+    ExplanationData second{QStringLiteral("Пояснение2"), {720, 5460, 9615, 2025}, {}, {}};
     second.caption = QStringLiteral("Пояснение 2");
     second.labels.append(
         label("Label3",

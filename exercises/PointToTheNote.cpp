@@ -2,7 +2,7 @@
 // clicks that note among thirteen whole notes on a treble staff.
 
 #include "exercises/Drawings.h"
-#include "exercises/PointingSpec.h"
+#include "exercises/PointingData.h"
 
 namespace exercises {
 
@@ -96,7 +96,7 @@ PointingQuestion question(int number, const char* text) {
 
 PointingExercise pointToTheNote() {
     PointingExercise e;
-    FrameSpec& f = e.frame;
+    FrameData& f = e.frame;
     f.window = QStringLiteral("В1");
     f.titleName = QStringLiteral("Заголовок");
     f.title = QStringLiteral("Нотный стан");
@@ -113,7 +113,7 @@ PointingExercise pointToTheNote() {
     f.count = 13;
     f.questionsButton = true;
 
-    ExplanationSpec explanation{QStringLiteral("Пояснение1"), {180, 3930, 10605, 2715}, {}, {}};
+    ExplanationData explanation{QStringLiteral("Пояснение1"), {180, 3930, 10605, 2715}, {}, {}};
     explanation.pictures.append(
         {QStringLiteral("Picture2"), {150, 330, 10305, 1695}, labelledScale()});
     explanation.labels.append(
@@ -125,13 +125,13 @@ PointingExercise pointToTheNote() {
     f.explanations.append(explanation);
 
     e.targetsRect = {360, 1260, 10515, 1785};
-    e.background = PictureSpec{QStringLiteral("Picture1"), staffRect, staff()};
-    AskedNameSpec asked;
+    e.background = PictureData{QStringLiteral("Picture1"), staffRect, staff()};
+    AskedNameData asked;
     asked.label = {QStringLiteral("Label2"), QString(), {4230, 210, 165, 240}};
     e.askedNames.append(asked);
     int element = 0;
     for (const Place& p : places) {
-        TargetSpec t;
+        TargetData t;
         t.name = QString::fromLatin1(p.target);
         t.rect = p.rect;
         t.answerSet = p.answerSet;

@@ -18,8 +18,8 @@ constexpr double headMargin = 2;
 
 // What the five pointing windows share beyond the exercise frame: the verdict
 // line 200 twips under the target frame and one wrong-answer message.
-FrameSpec pointingFrame(const PointingExercise& exercise) {
-    FrameSpec f = exercise.frame;
+FrameData pointingFrame(const PointingExercise& exercise) {
+    FrameData f = exercise.frame;
     f.stacking.gapUnderAnswers = 200;
     f.texts.wrongMessage =
         QStringLiteral("Ответ неверный! Посмотрите пояснение и попробуйте ещё раз");
@@ -44,11 +44,11 @@ PointingExerciseWindow::PointingExerciseWindow(Lesson& lesson, const PointingExe
 
     зад2 = new widgets::Frame(this, QStringLiteral("зад2"));
     twips::setRect(зад2, exercise_.targetsRect);
-    for (const LabelSpec& l : exercise_.labels) {
+    for (const LabelData& l : exercise_.labels) {
         auto* label = new widgets::Label(зад2, l.name, l.text);
         twips::setRect(label, l.rect);
     }
-    for (const AskedNameSpec& a : exercise_.askedNames) {
+    for (const AskedNameData& a : exercise_.askedNames) {
         auto* label = new widgets::Label(a.inTask ? Задание : зад2, a.label.name, a.label.text);
         twips::setRect(label, a.label.rect);
         asked_.append(label);
@@ -62,17 +62,17 @@ PointingExerciseWindow::~PointingExerciseWindow() = default;
 void PointingExerciseWindow::buildTargets() {
     std::shared_ptr<const Engraved> engraved;
     if (exercise_.background) {
-        const PictureSpec& b = *exercise_.background;
+        const PictureData& b = *exercise_.background;
         engraved = std::make_shared<const Engraved>(b.drawing);
         background_ = engravedPicture(зад2, b.name, b.rect, engraved);
         connect(background_, &widgets::Picture::hovered, this, [this] { clearBorders(); });
     } else {
         connect(зад2, &widgets::Frame::hovered, this, [this] { clearBorders(); });
     }
-    for (const PictureSpec& o : exercise_.overlays)
+    for (const PictureData& o : exercise_.overlays)
         engravedPicture(зад2, o.name, o.rect, std::make_shared<const Engraved>(o.drawing));
 
-    for (const TargetSpec& t : std::as_const(exercise_.targets)) {
+    for (const TargetData& t : std::as_const(exercise_.targets)) {
         widgets::Picture* target = nullptr;
         if (t.covers && engraved) {
             target = new widgets::Picture(зад2, t.name);
@@ -127,10 +127,10 @@ void PointingExerciseWindow::showQuestion(int number) {
     }
 }
 
-void PointingExerciseWindow::judge(const TargetSpec& target) {
+void PointingExerciseWindow::judge(const TargetData& target) {
     if (!зад2->isEnabled())
         return;
-    const FrameSpec& f = spec();
+    const FrameData& f = desc();
     if (target.answerSet.contains(QuestionNumber)) {
         judgeRight(target.rightVerdict.value_or(QStringLiteral("Ответ правильный")),
                    target.rightText.value_or(f.texts.right));
@@ -141,7 +141,7 @@ void PointingExerciseWindow::judge(const TargetSpec& target) {
     }
 }
 
-void PointingExerciseWindow::hover(const TargetSpec& target) {
+void PointingExerciseWindow::hover(const TargetData& target) {
     if (!зад2->isEnabled())
         return;
     targets_.value(target.name)->setSingleBorder(true);

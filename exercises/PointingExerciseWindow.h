@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/ExerciseWindow.h"
-#include "exercises/PointingSpec.h"
+#include "exercises/PointingData.h"
 
 #include <QHash>
 
@@ -33,8 +33,8 @@ protected:
 private:
     void buildTargets();
     void placeOnEngine(widgets::Picture* target, int covers);
-    void judge(const TargetSpec& target);
-    void hover(const TargetSpec& target);
+    void judge(const TargetData& target);
+    void hover(const TargetData& target);
     void clearBorders();
 
     PointingExercise exercise_;

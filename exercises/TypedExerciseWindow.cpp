@@ -27,7 +27,7 @@ TypedExerciseWindow::TypedExerciseWindow(Lesson& lesson, const TypedExercise& ex
     Ответ->setFont(look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Ответ->setBackground(look::boxGrey);
     twips::setRect(Ответ, 2010, 180, 1845, 345);
-    for (const LabelSpec& l : exercise_.answerLabels) {
+    for (const LabelData& l : exercise_.answerLabels) {
         auto* label = new Label(Ответы, l.name, l.text);
         twips::setRect(label, l.rect);
     }

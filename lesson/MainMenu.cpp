@@ -65,25 +65,25 @@ void MainMenu::build() {
 }
 
 void MainMenu::buildBar() {
-    for (const menu::BarItemSpec& spec : menu::barItems()) {
+    for (const menu::BarItemData& desc : menu::barItems()) {
         Item item{};
-        item.normal = picture(Picture2, utf8(spec.normal), menu::paintItem);
+        item.normal = picture(Picture2, utf8(desc.normal), menu::paintItem);
         twips::setRect(item.normal, 0, 0, 1500, 360); // design size, until the first layout
-        item.label = caption(item.normal, spec.label, spec.caption);
-        item.highlighted = picture(Picture2, utf8(spec.highlighted), menu::paintHighlightedItem);
+        item.label = caption(item.normal, desc.label, desc.caption);
+        item.highlighted = picture(Picture2, utf8(desc.highlighted), menu::paintHighlightedItem);
         twips::setRect(item.highlighted, 0, 0, 1500, 360);
-        item.highLabel = caption(item.highlighted, spec.highLabel, spec.highCaption);
+        item.highLabel = caption(item.highlighted, desc.highLabel, desc.highCaption);
         item.highlighted->hide();
         items_.push_back(item);
     }
 }
 
 void MainMenu::buildSections() {
-    for (const menu::SectionSpec& spec : menu::sections()) {
+    for (const menu::SectionData& desc : menu::sections()) {
         Section section;
-        section.panel = picture(Picture3, utf8(spec.panel), menu::paintPanel);
-        twips::setRect(section.panel, 0, 0, spec.width, spec.height);
-        for (const menu::ExerciseButtonSpec& b : spec.buttons) {
+        section.panel = picture(Picture3, utf8(desc.panel), menu::paintPanel);
+        twips::setRect(section.panel, 0, 0, desc.width, desc.height);
+        for (const menu::ExerciseButtonData& b : desc.buttons) {
             auto* button = new MenuButton(section.panel, utf8(b.name), utf8(b.caption));
             button->setProperty("window", utf8(b.window));
             twips::setRect(button, b.left, b.top, b.width, menu::buttonHeight);

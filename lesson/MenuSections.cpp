@@ -2,8 +2,8 @@
 
 namespace menu {
 
-const std::vector<BarItemSpec>& barItems() {
-    static const std::vector<BarItemSpec> items = {
+const std::vector<BarItemData>& barItems() {
+    static const std::vector<BarItemData> items = {
         {"кодир", "Нотный стан | ", "Label3", "кодир2", "Нотный стан", "Label4", "код"},
         {"логика", "Клавиатура фортепиано |", "Label5", "логика2", "Клавиатура фортепиано",
          "Label6", "лог"},
@@ -16,8 +16,8 @@ const std::vector<BarItemSpec>& barItems() {
     return items;
 }
 
-const std::vector<SectionSpec>& sections() {
-    static const std::vector<SectionSpec> panels = {
+const std::vector<SectionData>& sections() {
+    static const std::vector<SectionData> panels = {
         {"код",
          2775,
          2715,

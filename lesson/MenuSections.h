@@ -6,7 +6,7 @@
 // with their exercise buttons. Texts are UTF-8.
 namespace menu {
 
-struct BarItemSpec {
+struct BarItemData {
     const char* normal;      // the item at rest
     const char* caption;     // its caption, ending in " |"
     const char* label;       // the caption label's name
@@ -16,21 +16,21 @@ struct BarItemSpec {
     const char* panel; // the section panel it opens; empty for "Результаты" and "Справка"
 };
 
-struct ExerciseButtonSpec {
+struct ExerciseButtonData {
     const char* name;
     const char* caption;
     const char* window;   // the exercise window the button shows
     int left, top, width; // twips inside the panel; every button is 255 high
 };
 
-struct SectionSpec {
+struct SectionData {
     const char* panel;
     int width, height;
-    std::vector<ExerciseButtonSpec> buttons;
+    std::vector<ExerciseButtonData> buttons;
 };
 
-const std::vector<BarItemSpec>& barItems();
-const std::vector<SectionSpec>& sections();
+const std::vector<BarItemData>& barItems();
+const std::vector<SectionData>& sections();
 
 constexpr int buttonHeight = 255;
 

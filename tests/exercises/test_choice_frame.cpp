@@ -25,7 +25,7 @@ bool visible(QWidget* w) {
 ChoiceExercise meterWindow() {
     ChoiceExercise e;
     e.bank = meterBank();
-    FrameSpec& f = e.frame;
+    FrameData& f = e.frame;
     f.window = QStringLiteral("EE1");
     f.titleName = QStringLiteral("Заголовок");
     f.title = QStringLiteral("Такты");

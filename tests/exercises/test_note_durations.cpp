@@ -3,8 +3,8 @@
 // questions, the layout and the melody's description.
 
 #include "Lessons.h"
+#include "exercises/ChoiceData.h"
 #include "exercises/ChoiceExerciseWindow.h"
-#include "exercises/ChoiceSpec.h"
 
 using exercises::ChoiceExerciseWindow;
 

@@ -269,7 +269,7 @@ private slots:
         const notation::UnitMapping map(layout.frame(), QRectF(staff->rect()));
         const QImage staffImage = staff->grab().toImage();
         QCOMPARE(н2.targets.size(), 13);
-        for (const exercises::TargetSpec& t : н2.targets) {
+        for (const exercises::TargetData& t : н2.targets) {
             QVERIFY(t.covers);
             // The note under the target is the one its name says: a letter and
             // "1" for the octave above the first.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/ExerciseSpec.h"
+#include "exercises/ExerciseData.h"
 
 #include <QList>
 #include <QRectF>
@@ -13,7 +13,7 @@
 namespace exercises {
 
 // One clickable note or key.
-struct TargetSpec {
+struct TargetData {
     QString name;         // "C", "D1", "B3"
     QRectF rect;          // design rectangle in зад2 (twips)
     QList<int> answerSet; // the question numbers for which a click on it is right
@@ -34,8 +34,8 @@ struct TargetSpec {
 };
 
 // A label that shows the asked name; it grows to fit the name.
-struct AskedNameSpec {
-    LabelSpec label;
+struct AskedNameData {
+    LabelData label;
     bool inTask = true;   // in Задание; otherwise in зад2
     bool centred = false; // grows around its design centre instead of from its left
 };
@@ -47,16 +47,16 @@ struct PointingQuestion {
 };
 
 struct PointingExercise {
-    FrameSpec frame;
+    FrameData frame;
     QRectF targetsRect; // зад2
     // The picture behind the targets; pointer moves over it clear every
     // target's border. Without one, pointer moves over зад2 do that.
-    std::optional<PictureSpec> background;
-    QList<PictureSpec> overlays; // pictures above the background, without handlers
-    QList<LabelSpec> labels; // labels of зад2 (heading and hint where there is no task panel)
-    QList<AskedNameSpec> askedNames;
+    std::optional<PictureData> background;
+    QList<PictureData> overlays; // pictures above the background, without handlers
+    QList<LabelData> labels; // labels of зад2 (heading and hint where there is no task panel)
+    QList<AskedNameData> askedNames;
     bool taskPanel = true; // the keyboard windows keep their heading in зад2
-    QList<TargetSpec> targets;
+    QList<TargetData> targets;
     QList<PointingQuestion> bank;
 };
 

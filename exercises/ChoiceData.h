@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/ChoiceRules.h"
-#include "exercises/ExerciseSpec.h"
+#include "exercises/ExerciseData.h"
 
 #include <QMap>
 #include <array>
@@ -12,20 +12,20 @@ namespace exercises {
 // A multiple-choice exercise: the frame, the bank, the answer frame "Ответы"
 // with the options o1 to o4, and what the task panel shows for a question.
 struct ChoiceExercise {
-    FrameSpec frame;
+    FrameData frame;
     ChoiceBank bank;
     QRectF answersRect;                // Ответы
     QString answersCaption;            // "Ответы", "Answers", "Ответ"
     std::array<QRectF, 4> optionRects; // o1 to o4 in Ответы
     // Pictures in the task panel that every question shows.
-    QList<PictureSpec> taskPictures;
+    QList<PictureData> taskPictures;
     // One picture per question number, shown while that question is on show;
     // each keeps its design place in the task panel.
-    QMap<int, PictureSpec> questionPictures;
+    QMap<int, PictureData> questionPictures;
     // A label in the task panel, right after the task text, naming what is
     // asked (the note in Н7); askedNames holds its text for question lo + i at
     // index i.
-    std::optional<LabelSpec> askedLabel;
+    std::optional<LabelData> askedLabel;
     QStringList askedNames;
 };
 

@@ -33,14 +33,14 @@ using Drawing = std::variant<notation::StaffModel, notation::KeyboardModel>;
 
 // A picture control of the window: its name, its design rectangle in its
 // panel (twips) and what it shows.
-struct PictureSpec {
+struct PictureData {
     QString name;
     QRectF rect;
     Drawing drawing;
 };
 
 // A text label of the window.
-struct LabelSpec {
+struct LabelData {
     QString name;
     QString text;
     QRectF rect;
@@ -48,11 +48,11 @@ struct LabelSpec {
 
 // An explanation frame ("Пояснение1", "Пояснение2"): fixed pictures and texts,
 // only its visibility changes.
-struct ExplanationSpec {
+struct ExplanationData {
     QString name;
     QRectF rect;
-    QList<PictureSpec> pictures;
-    QList<LabelSpec> labels;
+    QList<PictureData> pictures;
+    QList<LabelData> labels;
     QString caption = QStringLiteral("Пояснение"); // on the frame's border
 };
 
@@ -81,7 +81,7 @@ struct Stacking {
 };
 
 // The common frame of one exercise window.
-struct FrameSpec {
+struct FrameData {
     QString window;                               // "В0"
     QString titleName = QStringLiteral("Label2"); // or "Заголовок"
     QString title;                                // the section's name on the band
@@ -100,22 +100,22 @@ struct FrameSpec {
     QRectF questionsRect{3900, 120, 1245, 240};
     QRectF repeatRect{7530, 90, 1005, 255}; // Повтор; 7170, 120 without Вопросы
     QRectF menuRect{960, 90, 735, 240};     // Меню
-    QList<ExplanationSpec> explanations; // Пояснение1 and, in a few, Пояснение2
+    QList<ExplanationData> explanations; // Пояснение1 and, in a few, Пояснение2
     Stacking stacking;
 };
 
 // One question of a typed-answer exercise.
 struct TypedQuestion {
     int number = 0;
-    PictureSpec picture;
+    PictureData picture;
     QStringList accepted; // one text, or two accepted forms
 };
 
 // A typed-answer exercise: the frame, the answer panel and the question bank.
 struct TypedExercise {
-    FrameSpec frame;
+    FrameData frame;
     QRectF answersRect;            // Ответы
-    QList<LabelSpec> answerLabels; // the example label, where there is one
+    QList<LabelData> answerLabels; // the example label, where there is one
     QList<TypedQuestion> bank;
 };
 
