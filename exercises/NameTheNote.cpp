@@ -2,6 +2,7 @@
 
 #include "exercises/Drawings.h"
 #include "exercises/Exercises.h"
+#include "exercises/TrebleScale.h"
 
 namespace exercises {
 
@@ -26,26 +27,14 @@ notation::StaffModel oneNote(const Pitch& p) {
     return m;
 }
 
+// The explanation: every note of the questions and си flat, named.
 notation::StaffModel labelledScale() {
-    notation::StaffModel m;
-    m.clef = notation::Clef::Treble;
-    m.spacing = 0.9;
-    const Pitch notes[] = {pitch(Letter::C, 4),     pitch(Letter::D, 4), pitch(Letter::E, 4),
-                           pitch(Letter::F, 4),     pitch(Letter::G, 4), pitch(Letter::A, 4),
-                           pitch(Letter::B, 4, -1), pitch(Letter::B, 4), pitch(Letter::C, 5),
-                           pitch(Letter::D, 5),     pitch(Letter::E, 5), pitch(Letter::F, 5),
-                           pitch(Letter::A, 5)};
-    for (const Pitch& p : notes) {
-        const bool flat = p.alteration < 0;
-        const QString name =
-            notation::syllable(p.letter) + (flat ? QStringLiteral("♭") : QString());
-        m.add(notation::note(p, notation::Duration::Whole,
-                             flat ? notation::Accidental::Flat : notation::Accidental::None)
-                  .label(name + QLatin1Char('\n') + notation::letterName(p)));
-    }
-    m.add(notation::bar(notation::BarKind::Final));
-    m.background = paper;
-    return m;
+    return labelledTrebleScale({pitch(Letter::C, 4), pitch(Letter::D, 4), pitch(Letter::E, 4),
+                                pitch(Letter::F, 4), pitch(Letter::G, 4), pitch(Letter::A, 4),
+                                pitch(Letter::B, 4, -1), pitch(Letter::B, 4), pitch(Letter::C, 5),
+                                pitch(Letter::D, 5), pitch(Letter::E, 5), pitch(Letter::F, 5),
+                                pitch(Letter::A, 5)},
+                               0.9);
 }
 
 TypedQuestion question(int number, const Pitch& p, const char* answer) {

@@ -3,6 +3,7 @@
 
 #include "exercises/Drawings.h"
 #include "exercises/PointingData.h"
+#include "exercises/TrebleScale.h"
 
 namespace exercises {
 
@@ -62,30 +63,13 @@ notation::StaffModel staff() {
 // as a rising scale, each with its syllable and letter, си flat and си
 // natural side by side, and an arrow at the clef.
 notation::StaffModel labelledScale() {
-    using notation::Accidental;
-    notation::StaffModel m;
-    m.clef = notation::Clef::Treble;
-    m.spacing = 0.85;
-    const struct {
-        Pitch p;
-        Accidental sign;
-    } notes[] = {
-        {pitch(Letter::C, 4), Accidental::None},     {pitch(Letter::D, 4), Accidental::None},
-        {pitch(Letter::E, 4), Accidental::None},     {pitch(Letter::F, 4), Accidental::None},
-        {pitch(Letter::G, 4), Accidental::None},     {pitch(Letter::A, 4), Accidental::None},
-        {pitch(Letter::B, 4, -1), Accidental::Flat}, {pitch(Letter::B, 4), Accidental::Natural},
-        {pitch(Letter::C, 5), Accidental::None},     {pitch(Letter::D, 5), Accidental::None},
-        {pitch(Letter::E, 5), Accidental::None},     {pitch(Letter::F, 5), Accidental::None},
-        {pitch(Letter::G, 5), Accidental::None},     {pitch(Letter::A, 5), Accidental::None}};
-    for (const auto& n : notes) {
-        const QString name = notation::syllable(n.p.letter) +
-                             (n.sign == Accidental::Flat ? QStringLiteral("♭") : QString());
-        m.add(notation::note(n.p, notation::Duration::Whole, n.sign)
-                  .label(name + QLatin1Char('\n') + notation::letterName(n.p)));
-    }
-    m.add(notation::bar(notation::BarKind::Final));
+    notation::StaffModel m = labelledTrebleScale(
+        {pitch(Letter::C, 4), pitch(Letter::D, 4), pitch(Letter::E, 4), pitch(Letter::F, 4),
+         pitch(Letter::G, 4), pitch(Letter::A, 4), pitch(Letter::B, 4, -1), pitch(Letter::B, 4),
+         pitch(Letter::C, 5), pitch(Letter::D, 5), pitch(Letter::E, 5), pitch(Letter::F, 5),
+         pitch(Letter::G, 5), pitch(Letter::A, 5)},
+        0.85);
     m.arrows.append({QPointF(-2.6, -1.6), QPointF(0.4, 0.6), QColor(192, 0, 0)});
-    m.background = paper;
     return m;
 }
 
