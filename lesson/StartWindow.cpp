@@ -60,7 +60,8 @@ void StartWindow::build() {
     Регистрация = new Frame(this, QStringLiteral("Регистрация"), QStringLiteral("Регистрация"));
     Регистрация->setBackground(look::lightGreen);
     twips::setRect(Регистрация, 0, 0, 5145, 1515);
-    Label2 = new Label(Регистрация, QStringLiteral("Label2"), QStringLiteral("Введите свою фамилию"));
+    Label2 =
+        new Label(Регистрация, QStringLiteral("Label2"), QStringLiteral("Введите свою фамилию"));
     Label2->setAlignment(Qt::AlignCenter);
     twips::setRect(Label2, 540, 390, 4245, 285);
     Text1 = new TextBox(Регистрация, QStringLiteral("Text1"));
@@ -111,7 +112,8 @@ void StartWindow::build() {
                                            QRectF(2010, 2160, 1005, 270), "Shape14", "Shape15");
     Frame3->hide();
 
-    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("© 2026 Звуколад, для уроков музыки"));
+    Label1 = new Label(this, QStringLiteral("Label1"),
+                       QStringLiteral("© 2026 Звуколад, для уроков музыки"));
     Label1->setFont(look::arial(8));
     twips::setRect(Label1, 0, 0, 2865, 210);
 }

@@ -44,26 +44,26 @@ private:
                    const QString& window);
 
     Lesson& lesson_;
-    widgets::Picture* Image1;       // the banner
-    widgets::Frame* Регистрация;    // surname panel
-    widgets::Label* Label2;         // "Введите свою фамилию"
-    widgets::TextBox* Text1;        // surname
-    widgets::Frame* Frame2;         // start buttons
+    widgets::Picture* Image1;                      // the banner
+    widgets::Frame* Регистрация;                   // surname panel
+    widgets::Label* Label2;                        // "Введите свою фамилию"
+    widgets::TextBox* Text1;                       // surname
+    widgets::Frame* Frame2;                        // start buttons
     std::unique_ptr<widgets::LabelButton> Label9;  // standalone start
     std::unique_ptr<widgets::LabelButton> Label10; // network start
-    widgets::Frame* Frame4;         // exit panel
+    widgets::Frame* Frame4;                        // exit panel
     std::unique_ptr<widgets::LabelButton> Выход;
-    widgets::Label* Label5;         // link to the replace-file panel
-    widgets::Label* Label12;        // link to the network panel
-    widgets::Frame* Frame1;         // access code of the replace function
+    widgets::Label* Label5;  // link to the replace-file panel
+    widgets::Label* Label12; // link to the network panel
+    widgets::Frame* Frame1;  // access code of the replace function
     widgets::TextBox* Text3;
-    widgets::Label* Label3;         // wrong-code message
+    widgets::Label* Label3;                       // wrong-code message
     std::unique_ptr<widgets::LabelButton> Label7; // OK
     std::unique_ptr<widgets::LabelButton> Label8; // Отмена
-    widgets::Frame* Frame3;         // access code of the network function
+    widgets::Frame* Frame3;                       // access code of the network function
     widgets::TextBox* Text2;
-    widgets::Label* Label14;        // wrong-code message
+    widgets::Label* Label14; // wrong-code message
     std::unique_ptr<widgets::LabelButton> OK2;
     std::unique_ptr<widgets::LabelButton> Отмена;
-    widgets::Label* Label1;         // credit line
+    widgets::Label* Label1; // credit line
 };

@@ -9,7 +9,9 @@ LogRecord& LogRecord::text(const QString& item, Then then) {
     return *this;
 }
 
-LogRecord& LogRecord::number(qint64 value, Then then) { return text(LogNumber(value), then); }
+LogRecord& LogRecord::number(qint64 value, Then then) {
+    return text(LogNumber(value), then);
+}
 
 LogRecord& LogRecord::lineEnd() {
     separate(Then::LineEnd);
@@ -33,7 +35,9 @@ void LogRecord::separate(Then then) {
     }
 }
 
-QString LogNumber(qint64 value) { return QLatin1Char(' ') + QString::number(value) + QLatin1Char(' '); }
+QString LogNumber(qint64 value) {
+    return QLatin1Char(' ') + QString::number(value) + QLatin1Char(' ');
+}
 
 QString LogHeader(const QString& dateTime, const QString& studentName) {
     return LogRecord()
@@ -45,7 +49,9 @@ QString LogHeader(const QString& dateTime, const QString& studentName) {
         .str();
 }
 
-QString LogEntry(const QString& entryText) { return LogRecord().text(entryText).str(); }
+QString LogEntry(const QString& entryText) {
+    return LogRecord().text(entryText).str();
+}
 
 QString LogSummary(qint64 questionCount, qint64 correctCount, const QString& correctList,
                    const QString& wrongList) {

@@ -11,7 +11,9 @@ Desktop::~Desktop() {
         owned_.pop_back();
 }
 
-void Desktop::define(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void Desktop::define(const QString& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
 
 Form* Desktop::window(const QString& name) {
     if (Form* f = forms_.value(name))
@@ -70,6 +72,8 @@ void Desktop::focus(Form* form) {
     active_ = form;
 }
 
-QList<Form*> Desktop::stack() const { return order_; }
+QList<Form*> Desktop::stack() const {
+    return order_;
+}
 
 } // namespace widgets

@@ -27,9 +27,7 @@ public:
     void define(const QString& name, Factory factory);
     // The window of that name, created now if it does not exist yet.
     Form* window(const QString& name);
-    template <class T> T* window(const QString& name) {
-        return dynamic_cast<T*>(window(name));
-    }
+    template <class T> T* window(const QString& name) { return dynamic_cast<T*>(window(name)); }
     bool exists(const QString& name) const { return forms_.contains(name); }
     bool defined(const QString& name) const { return factories_.contains(name); }
 

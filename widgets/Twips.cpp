@@ -25,9 +25,15 @@ QSize screenPixels() {
 }
 } // namespace
 
-double screenWidth() { return fromPixels(screenPixels().width()); }
-double screenHeight() { return fromPixels(screenPixels().height()); }
-void overrideScreenSize(const QSize& pixels) { screenOverride = pixels; }
+double screenWidth() {
+    return fromPixels(screenPixels().width());
+}
+double screenHeight() {
+    return fromPixels(screenPixels().height());
+}
+void overrideScreenSize(const QSize& pixels) {
+    screenOverride = pixels;
+}
 
 QRectF rect(const QWidget* w) {
     const QVariant v = w->property(property);

@@ -9,8 +9,12 @@ namespace twips {
 
 constexpr double perPixel = 15.0;
 
-inline int toPixels(double tw) { return qRound(tw / perPixel); }
-inline double fromPixels(int px) { return px * perPixel; }
+inline int toPixels(double tw) {
+    return qRound(tw / perPixel);
+}
+inline double fromPixels(int px) {
+    return px * perPixel;
+}
 
 // The primary screen's size in twips.
 double screenWidth();
@@ -30,10 +34,20 @@ void setLeft(QWidget* w, double left);
 void setTop(QWidget* w, double top);
 void setWidth(QWidget* w, double width);
 void setHeight(QWidget* w, double height);
-inline double left(const QWidget* w) { return rect(w).left(); }
-inline double top(const QWidget* w) { return rect(w).top(); }
-inline double width(const QWidget* w) { return rect(w).width(); }
-inline double height(const QWidget* w) { return rect(w).height(); }
-inline double bottom(const QWidget* w) { return rect(w).top() + rect(w).height(); }
+inline double left(const QWidget* w) {
+    return rect(w).left();
+}
+inline double top(const QWidget* w) {
+    return rect(w).top();
+}
+inline double width(const QWidget* w) {
+    return rect(w).width();
+}
+inline double height(const QWidget* w) {
+    return rect(w).height();
+}
+inline double bottom(const QWidget* w) {
+    return rect(w).top() + rect(w).height();
+}
 
 } // namespace twips
