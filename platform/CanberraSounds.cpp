@@ -67,6 +67,14 @@ void CanberraSounds::run() {
 #ifdef Q_OS_LINUX
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #endif
+    {
+        // The sound system is woken a moment after the program starts, once
+        // the first window has had the processors to itself; a sound asked for
+        // meanwhile plays then.
+        std::unique_lock lock(mutex_);
+        wake_.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::milliseconds(150),
+                         [this] { return stopping_; });
+    }
     for (;;) {
         Request request;
         {
@@ -88,12 +96,17 @@ void CanberraSounds::run() {
 QString CanberraSounds::fileFor(const Request& request) {
     if (request.synthName.isEmpty())
         return request.file;
-    const QString fileName = request.synthName + QStringLiteral(".wav");
+    const QString fileName =
+        QStringLiteral("%1-%2.wav").arg(request.synthName).arg(synthesisVersion);
     for (const QString& folder : {cacheFolder_, QDir::tempPath() + QStringLiteral("/") + appName_ +
                                                     QStringLiteral("-sounds")}) {
         const QString path = folder + QLatin1Char('/') + fileName;
-        if (madeThisRun_.contains(path))
+        // A file is written whole or not at all, so one made by an earlier run
+        // of this version serves as it is.
+        if (madeThisRun_.contains(path) || QFileInfo(path).size() > 0) {
+            madeThisRun_.insert(path);
             return path;
+        }
         if (writeFile(path, synthesizeSound(request.synthName))) {
             madeThisRun_.insert(path);
             return path;

@@ -7,6 +7,9 @@ namespace platform {
 
 // Sample rate of the sounds made in code.
 constexpr int synthesisRate = 22050;
+// Changes whenever the sounds made in code change, so that files made by an
+// earlier version are not played in their place.
+constexpr int synthesisVersion = 1;
 
 // Whether the program makes a sound of its own for this name: "sloos1" (a
 // two-note chime), "нет" (a low falling buzz), "click2" (a short click),

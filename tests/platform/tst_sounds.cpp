@@ -116,13 +116,37 @@ private slots:
         QVERIFY(!platform::canSynthesize(""));
     }
 
+    // A file made by an earlier run of this version is played as it is; one
+    // of another version is not.
+    void soundsMadeBeforeAreReused() {
+        const QString folder = data() + "/zv/cache/sounds/";
+        QVERIFY(QDir().mkpath(folder));
+        const QString current =
+            folder + QStringLiteral("sloos1-%1.wav").arg(platform::synthesisVersion);
+        QFile kept(current);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+        kept.close();
+        auto sounds = std::make_unique<platform::CanberraSounds>("zv", data(), exe());
+        sounds->play("sloos1");
+        QTest::qWait(300); // long enough to make the sound many times over
+        sounds->play("нет");
+        const QString made = folder + QStringLiteral("нет-%1.wav").arg(platform::synthesisVersion);
+        QTRY_VERIFY(QFile::exists(made));
+        sounds.reset();
+        QFile again(current);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("kept"));
+    }
+
     void playingNeverWaitsAndEndsCleanly() {
         auto sounds = std::make_unique<platform::CanberraSounds>("zv", data(), exe());
         sounds->play("click2");
         // The worker makes the sound's file when it takes the request.
-        QTRY_VERIFY(QFile::exists(sounds->cacheFolder() + "/click2.wav"));
-        QCOMPARE(QFile(sounds->cacheFolder() + "/click2.wav").size(),
-                 platform::synthesizeSound("click2").size());
+        const QString made = sounds->cacheFolder() +
+                             QStringLiteral("/click2-%1.wav").arg(platform::synthesisVersion);
+        QTRY_VERIFY(QFile::exists(made));
+        QCOMPARE(QFile(made).size(), platform::synthesizeSound("click2").size());
         for (int i = 0; i < 200; ++i)
             sounds->play(programSounds[i % programSounds.size()]);
         sounds->play("no such sound");
