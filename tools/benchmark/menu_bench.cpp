@@ -5,35 +5,14 @@
 // Run it under an X server with a throwaway home folder:
 //   HOME=$(mktemp -d) xvfb-run -s "-screen 0 1280x1024x24" zv_menu_bench [rounds]
 
-#include "app/Windows.h"
-#include "assets/Fonts.h"
-#include "widgets/Label.h"
+#include "InProcess.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
-QWidget* topLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
-
-QWidget* in(QWidget* window, const QString& name) {
-    QWidget* c = window ? window->findChild<QWidget*>(name) : nullptr;
-    if (!c) {
-        std::fprintf(stderr, "no control %s\n", qPrintable(name));
-        std::exit(1);
-    }
-    return c;
-}
+using bench::in;
 
 void send(QWidget* w, QEvent::Type type) {
     const QPoint at = w->rect().center();
@@ -64,16 +43,6 @@ public:
     }
 };
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * (v.size() - 1))];
-}
-
 double waitFor(Painted& probe, const QElapsedTimer& t) {
     while (!probe.painted)
         QApplication::processEvents();
@@ -84,16 +53,8 @@ double waitFor(Painted& probe, const QElapsedTimer& t) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    fonts::registerTextFonts();
-    QApplication::setFont(look::arial());
     Program program;
-    program.start();
-    settle();
-    QWidget* start = topLevel(QStringLiteral("Титул1"));
-    qobject_cast<QLineEdit*>(in(start, "Text1"))->setText(QStringLiteral("Замер"));
-    emit qobject_cast<widgets::Label*>(in(start, "Label9"))->clicked();
-    settle();
-    QWidget* menu = topLevel(QStringLiteral("Титул"));
+    QWidget* menu = bench::startLesson(program);
     Painted probe;
     app.installEventFilter(&probe);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
@@ -105,7 +66,7 @@ int main(int argc, char** argv) {
         const int k = i % items.size();
         rest(in(menu, "Picture3"));
         rest(in(menu, items[k]));
-        settle();
+        bench::settle();
         probe.name = panels[k];
         probe.painted = false;
         QElapsedTimer t;
@@ -116,7 +77,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> resultsMs;
     for (int i = 0; i < rounds; ++i) {
-        settle();
+        bench::settle();
         probe.name = QStringLiteral("Рез"); // the counts and lists, under the verdict
         probe.painted = false;
         QElapsedTimer t;
@@ -128,12 +89,7 @@ int main(int argc, char** argv) {
         rest(in(menu, "Picture1"));
     }
 
-    std::printf("pointer on a highlighted item to its panel painted, %d times: median %.2f ms, "
-                "90%% %.2f ms, max %.2f ms\n",
-                rounds, percentile(panelMs, 0.5), percentile(panelMs, 0.9), percentile(panelMs, 1));
-    std::printf("click on the finish icon to the results window painted, %d times: median %.2f ms, "
-                "90%% %.2f ms, max %.2f ms\n",
-                rounds, percentile(resultsMs, 0.5), percentile(resultsMs, 0.9),
-                percentile(resultsMs, 1));
+    bench::report("pointer on a highlighted item to its panel painted", panelMs);
+    bench::report("click on the finish icon to the results window painted", resultsMs);
     return 0;
 }

@@ -3,36 +3,18 @@
 // Run it under an X server with a throwaway home folder:
 //   HOME=$(mktemp -d) xvfb-run -s "-screen 0 1280x1024x24" zv_repeat_bench [clicks]
 
-#include "app/Windows.h"
-#include "assets/Fonts.h"
+#include "InProcess.h"
+
 #include "exercises/TypedExerciseWindow.h"
-#include "widgets/Label.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
-QWidget* topLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
-
-template <class T = QWidget> T* in(QWidget* window, const char* name) {
-    T* c = window ? window->findChild<T*>(QString::fromUtf8(name)) : nullptr;
-    if (!c) {
-        std::fprintf(stderr, "no control %s\n", name);
-        std::exit(1);
-    }
-    return c;
-}
+using bench::in;
+using bench::settle;
+using bench::topLevel;
 
 // Notes when the picture of the question on show has been painted.
 class QuestionPainted : public QObject {
@@ -51,30 +33,12 @@ private:
     exercises::TypedExerciseWindow* window_;
 };
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * (v.size() - 1))];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    fonts::registerTextFonts();
-    QApplication::setFont(look::arial());
     Program program;
-    program.start();
-    settle();
-    QWidget* start = topLevel(QStringLiteral("Титул1"));
-    in<QLineEdit>(start, "Text1")->setText(QStringLiteral("Замер"));
-    emit in<widgets::Label>(start, "Label9")->clicked();
-    settle();
-    in<QAbstractButton>(topLevel(QStringLiteral("Титул")), "В_0")->click();
+    in<QAbstractButton>(bench::startLesson(program), "В_0")->click();
     settle();
     auto* н1 = dynamic_cast<exercises::TypedExerciseWindow*>(topLevel(QStringLiteral("В0")));
     if (!н1) {
@@ -98,8 +62,6 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("Повтор to new question painted, %d clicks: median %.2f ms, 90%% %.2f ms, "
-                "max %.2f ms\n",
-                clicks, percentile(ms, 0.5), percentile(ms, 0.9), percentile(ms, 1.0));
+    bench::report("Повтор to new question painted", ms);
     return 0;
 }
