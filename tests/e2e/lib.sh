@@ -112,3 +112,12 @@ e2e_start_standalone() {
     e2e_type "$1"
     e2e_click $(((7189 + 1485) / 15)) $(((9330 + 450) / 15))
 }
+
+# On the main menu (1280 x 1024): rests the pointer on the bar item "Нотный
+# стан", then on its highlighted form, which drops the notes panel.
+e2e_open_notes_panel() {
+    LC_ALL=C.UTF-8 xdotool mousemove --sync 40 46
+    sleep 0.3
+    LC_ALL=C.UTF-8 xdotool mousemove --sync 42 47
+    sleep 0.3
+}

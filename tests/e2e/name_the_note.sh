@@ -6,15 +6,11 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-
 e2e_start_standalone "Иванов"
 sleep 0.5
 
 # The "Нотный стан" item of the menu bar, then its highlighted form, then В_0.
-LC_ALL=C.UTF-8 xdotool mousemove --sync 40 46
-sleep 0.3
-LC_ALL=C.UTF-8 xdotool mousemove --sync 42 47
-sleep 0.3
+e2e_open_notes_panel
 e2e_click $(((140 + 870) / 15)) $(((981 + 120 + 127) / 15))
 
 # В0 is 7800 twips (520 pixels) high; Ответы sits at 2207.5, 2270 in it.

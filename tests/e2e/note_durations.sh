@@ -8,16 +8,12 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-
 e2e_start_standalone "Иванов"
 sleep 0.5
 
 # The "Нотный стан" item of the menu bar, its highlighted form, then В_6
 # (120, 1920, 2055 wide in the panel under the bar).
-LC_ALL=C.UTF-8 xdotool mousemove --sync 40 46
-sleep 0.3
-LC_ALL=C.UTF-8 xdotool mousemove --sync 42 47
-sleep 0.3
+e2e_open_notes_panel
 e2e_click $(((120 + 1027) / 15)) $(((981 + 1920 + 127) / 15))
 
 # C6 is 8500 twips (567 pixels) high; Ответы sits at 1337.5, 2350.6 in it and

@@ -11,15 +11,11 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
-
 count() { e2e_results 2>/dev/null | grep -o -- "$1" | wc -l || true; }
 
 e2e_start_standalone "Петров"
 sleep 0.5
-LC_ALL=C.UTF-8 xdotool mousemove --sync 40 46
-sleep 0.3
-LC_ALL=C.UTF-8 xdotool mousemove --sync 42 47
-sleep 0.3
+e2e_open_notes_panel
 e2e_click $(((120 + 862) / 15)) $(((981 + 420 + 127) / 15)) # В_1
 read -r wx wy < <(window_of_height 520)
 
