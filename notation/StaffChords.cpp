@@ -97,9 +97,20 @@ void StaffLayout::chooseStemDirections() {
     }
 }
 
+// What the parts of a chord's layout share while the chord is placed.
+struct StaffLayout::ChordWork {
+    const Chord& chord;
+    ElementGeometry& g;
+    ChordPlace& cp;
+    QList<int> steps;       // staff step of each head
+    QList<int> order;       // heads from the lowest up (stem up, stemless) or from the highest down
+    bool rightwards = true; // heads a second off the column go right of it
+    double headWidth = 0;
+    QRectF bounds; // everything placed so far
+};
+
 void StaffLayout::placeChord(int index, double x) {
-    const Element& e = model_.elements[index];
-    const Chord& c = *e.chord();
+    const Chord& c = *model_.elements[index].chord();
     ElementGeometry& g = elements_[index];
     const bool up = g.stemUp;
     g = ElementGeometry{};
@@ -107,143 +118,165 @@ void StaffLayout::placeChord(int index, double x) {
     g.stemUp = up;
     ChordPlace& cp = chords_[index];
     cp = ChordPlace{};
-    const int n = static_cast<int>(c.heads.size());
-    if (n == 0)
+    if (c.heads.isEmpty())
         return;
+    ChordWork w{c, g, cp, stepsOf(c, model_.clef), {}, true, 0, {}};
+    placeHeads(w);
+    placeLedgers(w);
+    placeAccidentals(w);
+    placeDots(w, model_.elements[index].dots);
+    placeStem(w, beamed_[index]);
+    g.bounds = w.bounds;
+}
 
-    const QList<int> steps = stepsOf(c, model_.clef);
-    const char32_t hg = headGlyph(c.duration);
+// Heads a second apart cannot share a column: the second head moves to the other side of
+// the stem (to the right for stems up and stemless notes, to the left for stems down).
+void StaffLayout::placeHeads(ChordWork& w) {
+    const int n = static_cast<int>(w.chord.heads.size());
+    const double x = w.g.x;
+    const char32_t hg = headGlyph(w.chord.duration);
     const QRectF hb = GlyphShapes::bounds(hg);
-    const double w = hb.width();
-    const bool whole = c.duration == Duration::Whole;
+    w.headWidth = hb.width();
+    const bool whole = w.chord.duration == Duration::Whole;
 
-    // Heads a second apart cannot share a column: the second head moves to the other side
-    // of the stem (to the right for stems up and stemless notes, to the left for stems down).
-    QList<int> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return steps[a] < steps[b]; });
-    const bool rightwards = up || whole;
-    if (!rightwards)
-        std::reverse(order.begin(), order.end());
-    const double shift = whole ? w : w - stem;
+    w.order.resize(n);
+    std::iota(w.order.begin(), w.order.end(), 0);
+    std::sort(w.order.begin(), w.order.end(),
+              [&](int a, int b) { return w.steps[a] < w.steps[b]; });
+    w.rightwards = w.g.stemUp || whole;
+    if (!w.rightwards)
+        std::reverse(w.order.begin(), w.order.end());
+    const double shift = whole ? w.headWidth : w.headWidth - stem;
     QList<double> cx(n, x);
     bool prevNormal = false;
     for (int k = 0; k < n; ++k) {
-        const int h = order[k];
-        const bool second = k > 0 && std::abs(steps[h] - steps[order[k - 1]]) == 1 && prevNormal;
-        cx[h] = second ? x + (rightwards ? shift : -shift) : x;
+        const int h = w.order[k];
+        const bool second =
+            k > 0 && std::abs(w.steps[h] - w.steps[w.order[k - 1]]) == 1 && prevNormal;
+        cx[h] = second ? x + (w.rightwards ? shift : -shift) : x;
         prevNormal = !second;
     }
-    g.heads.resize(n);
-    QRectF bounds;
+    w.g.heads.resize(n);
     for (int h = 0; h < n; ++h) {
-        const double y = stepY(steps[h]);
-        g.heads[h] = QRectF(cx[h] - w / 2, y - hb.height() / 2, w, hb.height());
-        cp.glyphs.append({hg, QPointF(g.heads[h].left() - hb.left(), y - hb.center().y())});
-        bounds = bounds.united(g.heads[h]);
+        const double y = stepY(w.steps[h]);
+        w.g.heads[h] =
+            QRectF(cx[h] - w.headWidth / 2, y - hb.height() / 2, w.headWidth, hb.height());
+        w.cp.glyphs.append({hg, QPointF(w.g.heads[h].left() - hb.left(), y - hb.center().y())});
+        w.bounds = w.bounds.united(w.g.heads[h]);
     }
-    const int lo = *std::min_element(steps.begin(), steps.end());
-    const int hi = *std::max_element(steps.begin(), steps.end());
+}
 
-    // Ledger lines: every line between the staff and the farthest head, as wide as the heads
-    // beyond it plus an overhang.
+// Ledger lines: every line between the staff and the farthest head, as wide as the heads
+// beyond it plus an overhang.
+void StaffLayout::placeLedgers(ChordWork& w) {
+    const int n = static_cast<int>(w.steps.size());
     auto ledger = [&](int line, auto beyond) {
         double left = 1e9, right = -1e9;
         for (int h = 0; h < n; ++h)
-            if (beyond(steps[h])) {
-                left = std::min(left, g.heads[h].left());
-                right = std::max(right, g.heads[h].right());
+            if (beyond(w.steps[h])) {
+                left = std::min(left, w.g.heads[h].left());
+                right = std::max(right, w.g.heads[h].right());
             }
         const double y = stepY(line);
-        cp.ledgers.append(QLineF(left - ledgerOverhang, y, right + ledgerOverhang, y));
-        g.ledgerSteps.append(line);
-        bounds = bounds.united(QRectF(left - ledgerOverhang, y - ledgerLine / 2,
-                                      right - left + 2 * ledgerOverhang, ledgerLine));
+        w.cp.ledgers.append(QLineF(left - ledgerOverhang, y, right + ledgerOverhang, y));
+        w.g.ledgerSteps.append(line);
+        w.bounds = w.bounds.united(QRectF(left - ledgerOverhang, y - ledgerLine / 2,
+                                          right - left + 2 * ledgerOverhang, ledgerLine));
     };
+    const int lo = *std::min_element(w.steps.begin(), w.steps.end());
+    const int hi = *std::max_element(w.steps.begin(), w.steps.end());
     for (int line = -2; line >= lo; line -= 2)
         ledger(line, [line](int s) { return s <= line; });
     for (int line = 10; line <= hi; line += 2)
         ledger(line, [line](int s) { return s >= line; });
+}
 
-    // Accidentals, from the top down, in columns leftwards of the heads; two signs share a
-    // column when they are at least a sixth apart.
-    const double headsLeft = bounds.left();
-    QList<int> columnOf(n, -1);
+// Accidentals, from the top down, in columns leftwards of the heads; two signs share a
+// column when they are at least a sixth apart.
+void StaffLayout::placeAccidentals(ChordWork& w) {
+    const int n = static_cast<int>(w.steps.size());
+    const QList<Head>& heads = w.chord.heads;
     QList<QList<int>> columns;
     for (int k = n - 1; k >= 0; --k) {
-        const int h = rightwards ? order[k] : order[n - 1 - k];
-        if (c.heads[h].accidental == Accidental::None)
+        const int h = w.rightwards ? w.order[k] : w.order[n - 1 - k];
+        if (heads[h].accidental == Accidental::None)
             continue;
         int col = 0;
         for (; col < columns.size(); ++col)
             if (std::all_of(columns[col].begin(), columns[col].end(),
-                            [&](int o) { return std::abs(steps[o] - steps[h]) >= 6; }))
+                            [&](int o) { return std::abs(w.steps[o] - w.steps[h]) >= 6; }))
                 break;
         if (col == columns.size())
             columns.append(QList<int>());
         columns[col].append(h);
-        columnOf[h] = col;
     }
-    double right = headsLeft - accidentalGap;
+    double right = w.bounds.left() - accidentalGap;
     const double headCentre = GlyphShapes::bounds(glyph::noteheadBlack).center().y();
     for (const QList<int>& column : columns) {
         double widest = 0;
         for (int h : column) {
-            const char32_t ag = accidentalGlyph(c.heads[h].accidental);
+            const char32_t ag = accidentalGlyph(heads[h].accidental);
             const double s = accidentalScale(ag);
             const QRectF ab = GlyphShapes::bounds(ag);
-            const double y = stepY(steps[h]);
+            const double y = stepY(w.steps[h]);
             const double originY = ag == glyph::flat ? y - headCentre : y - ab.center().y() * s;
             const QPointF origin(right - ab.right() * s, originY);
-            cp.glyphs.append({ag, origin, s});
-            bounds = bounds.united(QRectF(origin + ab.topLeft() * s, ab.size() * s));
+            w.cp.glyphs.append({ag, origin, s});
+            w.bounds = w.bounds.united(QRectF(origin + ab.topLeft() * s, ab.size() * s));
             widest = std::max(widest, ab.width() * s);
         }
         right -= widest + 0.12;
     }
+}
 
-    // Dots in the space of each head (a head on a line dots the space above).
-    if (e.dots > 0) {
-        const QRectF db = GlyphShapes::bounds(glyph::augmentationDot);
-        double headsRight = -1e9;
-        for (const QRectF& r : g.heads)
-            headsRight = std::max(headsRight, r.right());
-        QList<int> dotSteps;
-        for (int s : steps) {
-            const int ds = s % 2 == 0 ? s + 1 : s;
-            if (!dotSteps.contains(ds))
-                dotSteps.append(ds);
-        }
-        for (int ds : dotSteps)
-            for (int k = 0; k < e.dots; ++k) {
-                const QPointF centre(headsRight + dotGap + db.width() / 2 + k * 0.5, stepY(ds));
-                cp.glyphs.append({glyph::augmentationDot, centre - db.center()});
-                bounds = bounds.united(db.translated(centre - db.center()));
-            }
+// Dots in the space of each head (a head on a line dots the space above).
+void StaffLayout::placeDots(ChordWork& w, int dots) {
+    if (dots <= 0)
+        return;
+    const QRectF db = GlyphShapes::bounds(glyph::augmentationDot);
+    double headsRight = -1e9;
+    for (const QRectF& r : w.g.heads)
+        headsRight = std::max(headsRight, r.right());
+    QList<int> dotSteps;
+    for (int s : w.steps) {
+        const int ds = s % 2 == 0 ? s + 1 : s;
+        if (!dotSteps.contains(ds))
+            dotSteps.append(ds);
     }
+    for (int ds : dotSteps)
+        for (int k = 0; k < dots; ++k) {
+            const QPointF centre(headsRight + dotGap + db.width() / 2 + k * 0.5, stepY(ds));
+            w.cp.glyphs.append({glyph::augmentationDot, centre - db.center()});
+            w.bounds = w.bounds.united(db.translated(centre - db.center()));
+        }
+}
 
-    // Stem: from the head farthest from its end, three and a half spaces past the nearest
-    // one, and at least to the middle line.
-    if (!whole) {
-        cp.hasStem = true;
-        cp.flags = beamed_[index] ? 0 : flagCount(c.duration);
-        cp.stemX = up ? x + w / 2 - stem / 2 : x - w / 2 + stem / 2;
-        cp.stemRoot = stepY(up ? lo : hi);
-        const double extra = cp.flags == 2 ? 0.25 : 0.0;
-        cp.stemEnd = up ? std::min(stepY(hi) - stemLength - extra, 2.0)
-                        : std::max(stepY(lo) + stemLength + extra, 2.0);
-        const QRectF stemRect(cp.stemX - stem / 2, std::min(cp.stemRoot, cp.stemEnd), stem,
-                              std::abs(cp.stemEnd - cp.stemRoot));
-        bounds = bounds.united(stemRect);
-        if (cp.flags > 0) {
-            const QRectF fb =
-                GlyphShapes::bounds(cp.flags == 1 ? glyph::flag8thUp : glyph::flag16thUp);
-            bounds = bounds.united(QRectF(cp.stemX - stem / 2,
-                                          up ? cp.stemEnd : cp.stemEnd - fb.height(), fb.width(),
-                                          fb.height()));
-        }
+// Stem: from the head farthest from its end, three and a half spaces past the nearest one,
+// and at least to the middle line. Flags only on a chord outside a beam.
+void StaffLayout::placeStem(ChordWork& w, bool beamed) {
+    if (w.chord.duration == Duration::Whole)
+        return;
+    ChordPlace& cp = w.cp;
+    const bool up = w.g.stemUp;
+    const double x = w.g.x;
+    const int lo = *std::min_element(w.steps.begin(), w.steps.end());
+    const int hi = *std::max_element(w.steps.begin(), w.steps.end());
+    cp.hasStem = true;
+    cp.flags = beamed ? 0 : flagCount(w.chord.duration);
+    cp.stemX = up ? x + w.headWidth / 2 - stem / 2 : x - w.headWidth / 2 + stem / 2;
+    cp.stemRoot = stepY(up ? lo : hi);
+    const double extra = cp.flags == 2 ? 0.25 : 0.0;
+    cp.stemEnd = up ? std::min(stepY(hi) - stemLength - extra, 2.0)
+                    : std::max(stepY(lo) + stemLength + extra, 2.0);
+    const QRectF stemRect(cp.stemX - stem / 2, std::min(cp.stemRoot, cp.stemEnd), stem,
+                          std::abs(cp.stemEnd - cp.stemRoot));
+    w.bounds = w.bounds.united(stemRect);
+    if (cp.flags > 0) {
+        const QRectF fb = GlyphShapes::bounds(cp.flags == 1 ? glyph::flag8thUp : glyph::flag16thUp);
+        w.bounds =
+            w.bounds.united(QRectF(cp.stemX - stem / 2, up ? cp.stemEnd : cp.stemEnd - fb.height(),
+                                   fb.width(), fb.height()));
     }
-    g.bounds = bounds;
 }
 
 void StaffLayout::drawChord(int index) {

@@ -60,7 +60,13 @@ private:
     void layoutElements(double startX);
     void chooseStemDirections();
     void placeElement(int index, double x, bool draw);
+    struct ChordWork;
     void placeChord(int index, double x);
+    void placeHeads(ChordWork& w);
+    void placeLedgers(ChordWork& w);
+    void placeAccidentals(ChordWork& w);
+    void placeDots(ChordWork& w, int dots);
+    void placeStem(ChordWork& w, bool beamed);
     void placeOther(int index, double x, bool draw);
     void layoutBeams();
     void drawChord(int index);
