@@ -1,20 +1,21 @@
 #pragma once
 
-#include "notation/Canvas.h"
 #include "notation/KeyboardLayout.h"
-#include "notation/UnitMapping.h"
-
-#include <QPainter>
+#include "notation/QPainterCanvas.h"
 
 namespace notation {
 
-// Draws a laid-out keyboard.
+// Draws a laid-out keyboard (see paintFitted and LaidDrawing).
 struct KeyboardPainter {
-    static void paint(Canvas& canvas, const KeyboardLayout& layout);
-    // Into `target`: the layout's frame fitted in (one scale, centred), after filling the
-    // target with `background`. Returns the mapping, for key rectangles in the same coordinates.
+    // Onto a canvas in keyboard units, without background.
+    static void paint(Canvas& canvas, const KeyboardLayout& layout) {
+        layout.drawing().replay(canvas);
+    }
+    // Fitted into `target` of the painter's coordinates, as paintFitted does.
     static UnitMapping paint(QPainter& painter, const KeyboardLayout& layout, const QRectF& target,
-                             QColor background = Qt::transparent);
+                             QColor background = Qt::transparent) {
+        return paintFitted(painter, layout.drawing(), layout.frame(), target, background);
+    }
 };
 
 } // namespace notation

@@ -87,4 +87,14 @@ void QPainterCanvas::text(const QString& text, const TextPlacement& where, const
     painter_.restore();
 }
 
+UnitMapping paintFitted(QPainter& painter, const RecordingCanvas& picture, const QRectF& frame,
+                        const QRectF& target, QColor background) {
+    if (background.alpha() > 0)
+        painter.fillRect(target, background);
+    const UnitMapping mapping(frame, target);
+    QPainterCanvas canvas(painter, mapping.transform());
+    picture.replay(canvas);
+    return mapping;
+}
+
 } // namespace notation

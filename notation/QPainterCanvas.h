@@ -1,6 +1,8 @@
 #pragma once
 
 #include "notation/Canvas.h"
+#include "notation/RecordingCanvas.h"
+#include "notation/UnitMapping.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -27,5 +29,12 @@ public:
 private:
     QPainter& painter_;
 };
+
+// Paints a recorded picture into `target` of the painter's coordinates: the picture's `frame`
+// (its extent in its own units) fitted in with one scale, centred, after filling the whole
+// target with `background`. Returns the mapping used, so that callers can map parts of the
+// picture into the same coordinates.
+UnitMapping paintFitted(QPainter& painter, const RecordingCanvas& picture, const QRectF& frame,
+                        const QRectF& target, QColor background = Qt::transparent);
 
 } // namespace notation

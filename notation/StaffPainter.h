@@ -1,22 +1,21 @@
 #pragma once
 
-#include "notation/Canvas.h"
+#include "notation/QPainterCanvas.h"
 #include "notation/StaffLayout.h"
-#include "notation/UnitMapping.h"
-
-#include <QPainter>
 
 namespace notation {
 
-// Draws a laid-out staff.
+// Draws a laid-out staff (see paintFitted and LaidDrawing).
 struct StaffPainter {
     // Onto a canvas in staff units, without background.
-    static void paint(Canvas& canvas, const StaffLayout& layout);
-    // Into `target` of the painter's coordinates: the layout's frame is fitted into it (one
-    // scale, centred), the whole target filled with the model's background first. Returns
-    // the mapping used, so that callers can map note heads into the same coordinates.
+    static void paint(Canvas& canvas, const StaffLayout& layout) {
+        layout.drawing().replay(canvas);
+    }
+    // Fitted into `target` of the painter's coordinates, as paintFitted does.
     static UnitMapping paint(QPainter& painter, const StaffLayout& layout, const QRectF& target,
-                             QColor background = Qt::transparent);
+                             QColor background = Qt::transparent) {
+        return paintFitted(painter, layout.drawing(), layout.frame(), target, background);
+    }
 };
 
 } // namespace notation
