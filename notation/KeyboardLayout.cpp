@@ -76,6 +76,24 @@ QRectF KeyboardLayout::keyRect(int midi) const {
     return {};
 }
 
+QPainterPath KeyboardLayout::keyOutline(int midi) const {
+    const auto key =
+        std::find_if(keys_.begin(), keys_.end(), [midi](const Key& k) { return k.midi == midi; });
+    QPainterPath shape;
+    if (key == keys_.end() || key->rect.isEmpty())
+        return shape;
+    shape.addRect(key->rect);
+    if (key->black)
+        return shape;
+    for (const Key& k : keys_)
+        if (k.black && k.rect.intersects(key->rect)) {
+            QPainterPath cover;
+            cover.addRect(k.rect);
+            shape = shape.subtracted(cover);
+        }
+    return shape.simplified();
+}
+
 int KeyboardLayout::keyAt(QPointF p) const {
     for (const Key& k : keys_)
         if (k.black && k.rect.contains(p))

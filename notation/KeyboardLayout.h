@@ -4,6 +4,7 @@
 #include "notation/RecordingCanvas.h"
 
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 
 namespace notation {
@@ -26,8 +27,11 @@ public:
     QList<int> blackKeys() const;
     // Rectangle of a key, clipped to the keys on view; empty if the key is not on view.
     QRectF keyRect(int midi) const;
-    // The key under a point: a black key where one lies, else the white key's column; -1
-    // beside the keys.
+    // The shape of a key, clipped to the keys on view: a black key's rectangle; a white key's
+    // column without the parts its black neighbours cover. Empty if the key is not on view.
+    QPainterPath keyOutline(int midi) const;
+    // The key under a point: a black key where one lies, else the white key's column (so the
+    // point lies in that key's outline); -1 beside the keys.
     int keyAt(QPointF unitPoint) const;
 
     const RecordingCanvas& drawing() const { return drawing_; }

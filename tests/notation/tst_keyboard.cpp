@@ -16,6 +16,9 @@ private slots:
     void keyAtPoint_data();
     void keyAtPoint();
     void keyRectangles();
+    void whiteKeyOutlines_data();
+    void whiteKeyOutlines();
+    void blackAndHiddenKeyOutlines();
     void fillsLabelsAndOutlines();
 };
 
@@ -77,6 +80,9 @@ void KeyboardTest::keyAtPoint_data() {
     QTest::newRow("C#4 black") << QPointF(5.9, 0.1) << pitch(L::C, 4, 1).midi();
     QTest::newRow("C4 left part") << QPointF(5.3, 0.1) << pitch(L::C, 4).midi();
     QTest::newRow("D4 between its black keys") << QPointF(6.5, 1.0) << pitch(L::D, 4).midi();
+    QTest::newRow("B3 between A#3 and C#4") << QPointF(4.6, 1.0) << pitch(L::B, 3).midi();
+    QTest::newRow("E3 by F3, no black key between") << QPointF(0.97, 0.2) << pitch(L::E, 3).midi();
+    QTest::newRow("F3 by E3") << QPointF(1.03, 0.2) << pitch(L::F, 3).midi();
     QTest::newRow("last key B5") << QPointF(18.9, 4.9) << pitch(L::B, 5).midi();
     QTest::newRow("beyond the right end") << QPointF(19.1, 2) << -1;
     QTest::newRow("above the keys") << QPointF(3, -0.2) << -1;
@@ -89,6 +95,9 @@ void KeyboardTest::keyAtPoint() {
     const KeyboardModel m = threeOctaves();
     const KeyboardLayout k(m);
     QCOMPARE(k.keyAt(point), key);
+    // The key found is the one whose outline holds the point, and no other outline does.
+    for (const auto& other : k.keys())
+        QCOMPARE(k.keyOutline(other.midi).contains(point), other.midi == key);
 }
 
 void KeyboardTest::keyRectangles() {
@@ -106,6 +115,58 @@ void KeyboardTest::keyRectangles() {
     const UnitMapping map(k.frame(), QRectF(0, 0, 461 * 2, 120 * 2));
     const QRectF target = map.map(k.keyRect(pitch(L::A, 4).midi()));
     QCOMPARE(k.keyAt(map.unmap(target.center())), pitch(L::A, 4).midi());
+}
+
+void KeyboardTest::whiteKeyOutlines_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QRectF>("region");
+    QTest::addColumn<bool>("inside"); // the outline holds all of the region, or none of it
+    // Default keyboard, as in keyAtPoint: F#3 covers x 1.57..2.15, G#3 2.71..3.29, both down
+    // to y 3.1; the white keys reach y 5.
+    const int g3 = pitch(L::G, 3).midi();
+    QTest::newRow("G3 lower part") << g3 << QRectF(2.05, 3.3, 0.9, 1.6) << true;
+    QTest::newRow("G3 between its black keys") << g3 << QRectF(2.2, 0.05, 0.45, 2.9) << true;
+    QTest::newRow("G3 under F#3") << g3 << QRectF(2.02, 0.1, 0.1, 2.9) << false;
+    QTest::newRow("G3 under G#3") << g3 << QRectF(2.75, 0.1, 0.2, 2.9) << false;
+    QTest::newRow("F3 under F#3") << pitch(L::F, 3).midi() << QRectF(1.6, 0.1, 0.3, 2.9) << false;
+    // Full-length strips along the sides E and F, B and C share: no notch there.
+    const QRectF strip(0, 0.02, 0.08, 4.96);
+    QTest::newRow("E3 right side") << pitch(L::E, 3).midi() << strip.translated(0.91, 0) << true;
+    QTest::newRow("F3 left side") << pitch(L::F, 3).midi() << strip.translated(1.01, 0) << true;
+    QTest::newRow("B3 right side") << pitch(L::B, 3).midi() << strip.translated(4.91, 0) << true;
+    QTest::newRow("C4 left side") << pitch(L::C, 4).midi() << strip.translated(5.01, 0) << true;
+}
+
+void KeyboardTest::whiteKeyOutlines() {
+    QFETCH(int, key);
+    QFETCH(QRectF, region);
+    QFETCH(bool, inside);
+    const KeyboardModel m = threeOctaves();
+    const KeyboardLayout k(m);
+    const QPainterPath outline = k.keyOutline(key);
+    QVERIFY(k.keyRect(key).contains(outline.boundingRect()));
+    if (inside)
+        QVERIFY(outline.contains(region));
+    else
+        QVERIFY(!outline.intersects(region));
+}
+
+void KeyboardTest::blackAndHiddenKeyOutlines() {
+    KeyboardModel m;
+    m.first = pitch(L::D, 3);
+    m.last = pitch(L::D, 4);
+    m.firstShown = 0.5;
+    const KeyboardLayout k(m);
+    const QRectF cs = k.keyRect(pitch(L::C, 4, 1).midi());
+    const QPainterPath black = k.keyOutline(pitch(L::C, 4, 1).midi());
+    QCOMPARE(black.boundingRect(), cs);
+    QVERIFY(black.contains(cs.adjusted(0.01, 0.01, -0.01, -0.01)));
+    // The half-shown first key: only its visible part, notched by D#3.
+    const QPainterPath d3 = k.keyOutline(pitch(L::D, 3).midi());
+    QCOMPARE(d3.boundingRect(), QRectF(0.5, 0, 0.5, m.whiteLength));
+    QVERIFY(!d3.intersects(k.keyRect(pitch(L::D, 3, 1).midi()).adjusted(0.01, 0.01, -0.01, -0.01)));
+    QVERIFY(k.keyOutline(pitch(L::C, 3).midi()).isEmpty());    // left of the keyboard
+    QVERIFY(k.keyOutline(pitch(L::D, 4, 1).midi()).isEmpty()); // right of the last key
 }
 
 void KeyboardTest::fillsLabelsAndOutlines() {
