@@ -1,6 +1,7 @@
 #include "lesson/HelpWindow.h"
 
 #include "lesson/Lesson.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
@@ -68,7 +69,7 @@ void HelpWindow::build() {
 }
 
 widgets::Form* HelpWindow::menu() const {
-    return lesson_.desktop.window(QStringLiteral("Титул"));
+    return lesson_.desktop.window(window::menu);
 }
 
 void HelpWindow::connectHandlers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/state/WindowNames.h"
 #include "widgets/Form.h"
 #include "widgets/LabelButton.h"
 
@@ -19,7 +20,7 @@ class TextBox;
 // the main menu's bar like a drop-down page.
 class HelpWindow : public widgets::Form {
 public:
-    static inline const QString name = QStringLiteral("Справ");
+    static inline const QString& name = window::help;
     static const QString text;
 
     explicit HelpWindow(Lesson& lesson);

@@ -2,6 +2,7 @@
 
 #include "lesson/Banner.h"
 #include "lesson/Lesson.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
@@ -135,9 +136,9 @@ void StartWindow::connectHandlers() {
     connect(Label8->label(), &Label::clicked, this, [this] { closePanel(Frame1); });
     connect(Отмена->label(), &Label::clicked, this, [this] { closePanel(Frame3); });
     connect(Label7->label(), &Label::clicked, this,
-            [this] { checkCode(Text3, replaceCode, Label3, QStringLiteral("secret")); });
+            [this] { checkCode(Text3, replaceCode, Label3, window::replaceFile); });
     connect(OK2->label(), &Label::clicked, this,
-            [this] { checkCode(Text2, networkCode, Label14, QStringLiteral("secret2")); });
+            [this] { checkCode(Text2, networkCode, Label14, window::network); });
 
     // Resting the pointer on a button turns its outline orange; the free area
     // of its panel turns the panel's outlines light blue again.
@@ -212,11 +213,11 @@ void StartWindow::startStandalone() {
     if (markMissingSurname())
         return;
     Text1->setFocus();
-    lesson_.desktop.show(QStringLiteral("Титул"));
+    lesson_.desktop.show(window::menu);
     if (!lesson_.state.StandalonePath.isEmpty())
         lesson_.settings.write(SettingsStore::secr, lesson_.state.StandalonePath);
     lesson_.log.AppendHeader();
-    lesson_.desktop.show(QStringLiteral("Титул"));
+    lesson_.desktop.show(window::menu);
 }
 
 void StartWindow::startNetwork() {
@@ -231,7 +232,7 @@ void StartWindow::startNetwork() {
     s.NetworkSetupCount = ok ? count : 0;
     if (s.NetworkSetupCount > 0) {
         lesson_.log.AppendHeader();
-        lesson_.desktop.show(QStringLiteral("Титул"));
+        lesson_.desktop.show(window::menu);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/state/WindowNames.h"
 #include "widgets/Form.h"
 #include "widgets/LabelButton.h"
 
@@ -17,7 +18,7 @@ class TextBox;
 // two teacher links with their access-code panels, and the exit.
 class StartWindow : public widgets::Form {
 public:
-    static inline const QString name = QStringLiteral("Титул1");
+    static inline const QString& name = window::start;
     static inline const QString replaceCode = QStringLiteral("472918");
     static inline const QString networkCode = QStringLiteral("836051");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/LessonState.h"
+#include "lesson/state/LessonState.h"
 #include "platform/Printer.h"
 
 #include <QStringList>

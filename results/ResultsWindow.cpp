@@ -1,6 +1,7 @@
 #include "results/ResultsWindow.h"
 
 #include "lesson/Lesson.h"
+#include "lesson/state/WindowNames.h"
 #include "results/Verdict.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
@@ -136,7 +137,7 @@ void ResultsWindow::activate() {
 }
 
 void ResultsWindow::placeControls() {
-    widgets::Form* menu = lesson_.desktop.window(QStringLiteral("Титул"));
+    widgets::Form* menu = lesson_.desktop.window(window::menu);
     const QWidget* bar = widgets::control(menu, QStringLiteral("Picture2"));
     const double W = 11000;
     twips::setRect(this, (twips::screenWidth() - W) / 2, bar ? twips::bottom(bar) : 0, W, 9800);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/state/WindowNames.h"
 #include "widgets/Form.h"
 #include "widgets/LabelButton.h"
 
@@ -19,7 +20,7 @@ class Shape;
 // asks about printing; every way out of it ends the program.
 class ResultsWindow : public widgets::Form {
 public:
-    static inline const QString name = QStringLiteral("Результат");
+    static inline const QString& name = window::results;
 
     explicit ResultsWindow(Lesson& lesson);
     ~ResultsWindow() override;

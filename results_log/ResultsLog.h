@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lesson/LessonState.h"
-#include "lesson/SettingsStore.h"
+#include "lesson/state/LessonState.h"
+#include "lesson/state/SettingsStore.h"
 #include "platform/Clock.h"
 #include "platform/ResultsFile.h"
 

@@ -3,7 +3,7 @@
 // refused with the beep, and the first translated key switches to English.
 
 #include "Fakes.h"
-#include "lesson/KeyToLatin.h"
+#include "lesson/state/KeyToLatin.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "results_log/ReplaceFileWindow.h"
+#include "results_log/teacher/ReplaceFileWindow.h"
 
 #include "lesson/Lesson.h"
 #include "widgets/Frame.h"

@@ -1,6 +1,7 @@
-#include "results_log/NetworkWindow.h"
+#include "results_log/teacher/NetworkWindow.h"
 
 #include "lesson/Lesson.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
@@ -130,7 +131,7 @@ void NetworkWindow::accept() {
         return;
     }
     Label5->hide();
-    QWidget* start = lesson_.desktop.window(QStringLiteral("Титул1"));
+    QWidget* start = lesson_.desktop.window(window::start);
     returnToStart(QStringLiteral("Text2"), QStringLiteral("Frame3"));
     for (const char* control : {"Label10", "Frame2", "Label9"})
         widgets::control(start, QString::fromLatin1(control))->setEnabled(true);
@@ -139,7 +140,7 @@ void NetworkWindow::accept() {
 }
 
 void NetworkWindow::cancel() {
-    QWidget* start = lesson_.desktop.window(QStringLiteral("Титул1"));
+    QWidget* start = lesson_.desktop.window(window::start);
     widgets::control(start, QStringLiteral("Frame2"))->setEnabled(true);
     returnToStart(QStringLiteral("Text2"), QStringLiteral("Frame3"));
 }

@@ -1,7 +1,8 @@
-#include "results_log/TeacherWindow.h"
+#include "results_log/teacher/TeacherWindow.h"
 
-#include "lesson/KeyToLatin.h"
 #include "lesson/Lesson.h"
+#include "lesson/state/KeyToLatin.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
@@ -14,7 +15,7 @@ using widgets::LabelButton;
 using widgets::TextBox;
 
 namespace {
-const QString startWindow = QStringLiteral("Титул1");
+const QString startWindow = window::start;
 }
 
 double instructionPoints(double screenHeightTwips) {

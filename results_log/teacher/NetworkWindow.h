@@ -1,13 +1,14 @@
 #pragma once
 
-#include "results_log/TeacherWindow.h"
+#include "lesson/state/WindowNames.h"
+#include "results_log/teacher/TeacherWindow.h"
 
 // The window "secret2": the teacher sets up network work on a pupil's
 // computer — the path of its results file in the shared folder of the
 // teacher's computer, stored as setting "ff2".
 class NetworkWindow : public TeacherWindow {
 public:
-    static inline const QString name = QStringLiteral("secret2");
+    static inline const QString& name = window::network;
 
     explicit NetworkWindow(Lesson& lesson);
 
