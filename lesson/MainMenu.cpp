@@ -31,7 +31,8 @@ Label* caption(QWidget* item, const char* name, const char* text) {
 }
 } // namespace
 
-MainMenu::MainMenu(Lesson& lesson) : Form(name, look::menuBack), lesson_(lesson) {
+MainMenu::MainMenu(Lesson& lesson, QHash<QString, QString> exerciseWindows)
+    : Form(name, look::menuBack), lesson_(lesson), exerciseWindows_(std::move(exerciseWindows)) {
     build();
     connectBar();
     connectSections();
@@ -85,7 +86,6 @@ void MainMenu::buildSections() {
         twips::setRect(section.panel, 0, 0, desc.width, desc.height);
         for (const menu::ExerciseButtonData& b : desc.buttons) {
             auto* button = new MenuButton(section.panel, utf8(b.name), utf8(b.caption));
-            button->setProperty("window", utf8(b.window));
             twips::setRect(button, b.left, b.top, b.width, menu::buttonHeight);
             section.buttons.push_back(button);
         }
@@ -180,4 +180,40 @@ void MainMenu::layOutBar() {
             twips::setLeft(panel, i == 0 ? 0 : twips::left(items_[i].normal));
         }
     }
+}
+
+double MainMenu::barBottom() const {
+    return twips::top(Picture2) + twips::height(Picture2);
+}
+
+void MainMenu::hideFinishIcon() {
+    Image3->hide();
+}
+
+void MainMenu::setSectionVisible(const QString& panel, bool visible) {
+    for (const Section& s : sections_) {
+        if (s.panel->objectName() != panel)
+            continue;
+        s.panel->setVisible(visible);
+        if (visible)
+            s.panel->raise();
+    }
+}
+
+void MainMenu::showBarItem(const QString& item) {
+    for (const Item& it : items_)
+        if (it.normal->objectName() == item)
+            it.normal->show();
+}
+
+bool MainMenu::pressButton(const QString& button) {
+    for (const Section& s : sections_)
+        for (MenuButton* b : s.buttons)
+            if (b->objectName() == button) {
+                lesson_.desktop.focus(this);
+                b->setFocus();
+                b->click();
+                return true;
+            }
+    return false;
 }

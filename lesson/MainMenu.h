@@ -1,6 +1,10 @@
 #pragma once
 
+#include "lesson/ExerciseMenu.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Form.h"
+
+#include <QHash>
 
 #include <vector>
 
@@ -14,17 +18,25 @@ class TextBox;
 
 // The main menu "Титул": the title bar with the finish icon, the menu bar of
 // seven items that highlight and open under the pointer, and the work area
-// with the five section panels of exercise buttons.
-class MainMenu : public widgets::Form {
+// with the five section panels of exercise buttons. Each exercise button shows
+// the window it is given for it; a button without one does nothing.
+class MainMenu : public widgets::Form, public ExerciseMenu {
 public:
-    static inline const QString name = QStringLiteral("Титул");
-    static inline const QString resultsWindow = QStringLiteral("Результат");
-    static inline const QString helpWindow = QStringLiteral("Справ");
+    static inline const QString& name = window::menu;
 
-    explicit MainMenu(Lesson& lesson);
+    // exerciseWindows: the window shown by each exercise button, by the
+    // button's name.
+    MainMenu(Lesson& lesson, QHash<QString, QString> exerciseWindows);
     ~MainMenu() override;
 
     void activate() override;
+
+    widgets::Form* form() override { return this; }
+    double barBottom() const override;
+    void hideFinishIcon() override;
+    void setSectionVisible(const QString& panel, bool visible) override;
+    void showBarItem(const QString& item) override;
+    bool pressButton(const QString& button) override;
 
 private:
     struct Item {
@@ -57,6 +69,7 @@ private:
     widgets::Form* existing(const QString& window) const;
 
     Lesson& lesson_;
+    QHash<QString, QString> exerciseWindows_;
     widgets::Picture* Picture1; // title bar
     widgets::Picture* Image1;   // window icon
     widgets::Label* Label1;     // the title

@@ -3,6 +3,7 @@
 #include "lesson/Lesson.h"
 #include "lesson/MainMenu.h"
 #include "lesson/MenuButton.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
@@ -43,8 +44,9 @@ void MainMenu::connectSections() {
             MenuButton* button = section.buttons[i];
             connect(button, &MenuButton::hovered, this,
                     [this, &section, i] { pointerOnButton(section, i); });
-            connect(button, &QPushButton::clicked, this,
-                    [this, button] { startExercise(button->property("window").toString()); });
+            connect(button, &QPushButton::clicked, this, [this, button] {
+                startExercise(exerciseWindows_.value(button->objectName()));
+            });
         }
         connect(section.panel, &Picture::hovered, this, [&section] {
             for (MenuButton* b : section.buttons)
@@ -64,23 +66,23 @@ void MainMenu::open(size_t item) {
     if (items_[item].panel) {
         showPanel(items_[item].panel);
         if (item == keys)
-            desktop.hide(resultsWindow);
+            desktop.hide(window::results);
         Text1->setFocus();
         return;
     }
     showPanel(nullptr);
     if (item == results) {
-        widgets::Form* window = desktop.window(resultsWindow);
-        desktop.show(window);
+        widgets::Form* shown = desktop.window(window::results);
+        desktop.show(shown);
         Image3->hide();
-        if (window)
-            if (QWidget* icon = widgets::control(window, QStringLiteral("Image3")))
+        if (shown)
+            if (QWidget* icon = widgets::control(shown, QStringLiteral("Image3")))
                 icon->hide();
-        desktop.hide(helpWindow);
+        desktop.hide(window::help);
     } else {
-        desktop.show(desktop.window(helpWindow));
+        desktop.show(desktop.window(window::help));
         Image3->hide();
-        desktop.hide(resultsWindow);
+        desktop.hide(window::results);
     }
 }
 
@@ -91,8 +93,8 @@ void MainMenu::showPanel(Picture* panel) {
 
 void MainMenu::closeAll() {
     showPanel(nullptr);
-    lesson_.desktop.hide(resultsWindow);
-    lesson_.desktop.hide(helpWindow);
+    lesson_.desktop.hide(window::results);
+    lesson_.desktop.hide(window::help);
     Text1->setFocus();
 }
 
@@ -112,7 +114,7 @@ void MainMenu::pointerOnButton(const Section& section, size_t index) {
 
 void MainMenu::startExercise(const QString& window) {
     widgets::Desktop& desktop = lesson_.desktop;
-    if (!desktop.defined(window))
+    if (window.isEmpty() || !desktop.defined(window))
         return;
     desktop.show(desktop.window(window));
     setEnabled(false);
@@ -121,7 +123,7 @@ void MainMenu::startExercise(const QString& window) {
 
 void MainMenu::finishLesson() {
     showPanel(nullptr);
-    lesson_.desktop.show(lesson_.desktop.window(resultsWindow));
+    lesson_.desktop.show(lesson_.desktop.window(window::results));
     setEnabled(false);
     Image3->hide();
 }

@@ -19,7 +19,6 @@ struct BarItemData {
 struct ExerciseButtonData {
     const char* name;
     const char* caption;
-    const char* window;   // the exercise window the button shows
     int left, top, width; // twips inside the panel; every button is 255 high
 };
 

@@ -36,6 +36,11 @@ void Picture::setSingleBorder(bool on) {
     update();
 }
 
+void Picture::setBorderPath(const QPainterPath& outline) {
+    borderPath_ = outline;
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -54,19 +59,27 @@ void Picture::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (borderPath_.isEmpty()) {
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        } else {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.drawPath(borderPath_);
+        }
     }
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit hovered();
+    emit hoveredAt(event->position());
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         emit clicked();
+        emit clickedAt(event->position());
+    }
 }
 
 } // namespace widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QWidget>
 #include <functional>
 
@@ -22,10 +23,17 @@ public:
     void setBackground(const QColor& colour); // invalid: transparent
     void setSingleBorder(bool on);
     bool singleBorder() const { return border_; }
+    // The single border follows this outline (in the picture's pixels) instead
+    // of the picture's rectangle.
+    void setBorderPath(const QPainterPath& outline);
 
 signals:
+    // A left-button press, and where it happened in the picture.
     void clicked();
+    void clickedAt(QPointF at);
+    // A pointer move, and where the pointer is in the picture.
     void hovered();
+    void hoveredAt(QPointF at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +45,7 @@ private:
     Painter painter_;
     QColor background_;
     bool border_ = false;
+    QPainterPath borderPath_;
 };
 
 } // namespace widgets
