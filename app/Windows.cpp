@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
-#include "exercises/Exercises.h"
+#include "exercises/Catalogue.h"
+#include "exercises/ExerciseWindows.h"
 #include "lesson/HelpWindow.h"
 #include "lesson/MainMenu.h"
 #include "lesson/StartWindow.h"
@@ -17,8 +18,8 @@
 #include "platform/SmbWriter.h"
 #include "platform/SystemClock.h"
 #include "results/ResultsWindow.h"
-#include "results_log/NetworkWindow.h"
-#include "results_log/ReplaceFileWindow.h"
+#include "results_log/teacher/NetworkWindow.h"
+#include "results_log/teacher/ReplaceFileWindow.h"
 #include "widgets/Form.h"
 #include "widgets/Twips.h"
 
@@ -61,7 +62,8 @@ void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
         start->load();
         return start;
     });
-    desktop.define(MainMenu::name, [&lesson] { return new MainMenu(lesson); });
+    desktop.define(MainMenu::name,
+                   [&lesson] { return new MainMenu(lesson, exercises::windowsByButton()); });
     desktop.define(HelpWindow::name, [&lesson] { return new HelpWindow(lesson); });
     desktop.define(ResultsWindow::name, [&lesson] { return new ResultsWindow(lesson); });
     desktop.define(ReplaceFileWindow::name, [&lesson] { return new ReplaceFileWindow(lesson); });

@@ -2,22 +2,6 @@
 
 namespace exercises {
 
-namespace {
-const QString wrongMessage =
-    QStringLiteral("Ответ неверный! Посмотрите пояснение и попробуйте ещё раз");
-
-// Codes and log texts; the right text of o4 is given separately.
-ExerciseTexts texts(const QString& code, const QString& right, const QString& wrong) {
-    ExerciseTexts t;
-    t.code = code;
-    t.wrongPrefix = t.giveUpPrefix = code + QLatin1Char('/');
-    t.right = right;
-    t.wrong = wrong;
-    t.wrongMessage = wrongMessage;
-    return t;
-}
-} // namespace
-
 ChoiceBank noteDurationsBank() {
     ChoiceBank b;
     b.lo = 1;
@@ -28,9 +12,6 @@ ChoiceBank noteDurationsBank() {
     b.rule = DrawRule::NoRepeatUntilAllAsked;
     b.rightPositionDiffers = false;
     b.thresholds = {6, 5, 7};
-    b.texts =
-        texts(QStringLiteral("Н7"), QStringLiteral(" Н7 - да, "), QStringLiteral(" Н7 - нет, "));
-    b.rightOnLast = b.texts.right;
     return b;
 }
 
@@ -41,9 +22,6 @@ ChoiceBank meterBank() {
                      QStringLiteral("2/8"), QStringLiteral("6/8"), QStringLiteral("4/4")};
     b.thresholds = {6, 5, 7};
     b.t1WhenSecond = 6;
-    b.texts =
-        texts(QStringLiteral("M1"), QStringLiteral(" M1 - yes, "), QStringLiteral(" M1 - no, "));
-    b.rightOnLast = QStringLiteral("  M1 - yes, ");
     return b;
 }
 
@@ -55,9 +33,6 @@ ChoiceBank intervalsBank() {
         QStringLiteral("б. секунда"), QStringLiteral("б. секста"),  QStringLiteral("кварта"),
         QStringLiteral("б. терция"),  QStringLiteral("м. секунда"), QStringLiteral("м. терция")};
     b.thresholds = {8, 5, 10};
-    b.texts =
-        texts(QStringLiteral("И1"), QStringLiteral(" И1 - да, "), QStringLiteral(" И1 - нет, "));
-    b.rightOnLast = QStringLiteral("  И1 - да, ");
     return b;
 }
 
@@ -70,9 +45,6 @@ ChoiceBank keysBank() {
                      QStringLiteral("соль минор"), QStringLiteral("фа мажор"),
                      QStringLiteral("до минор"),   QStringLiteral("фа минор")};
     b.thresholds = {8, 5, 10};
-    b.texts =
-        texts(QStringLiteral("Тн1"), QStringLiteral(" Тн1 - да, "), QStringLiteral(" Тн1 - нет, "));
-    b.rightOnLast = QStringLiteral("  Тн1 - да, ");
     return b;
 }
 

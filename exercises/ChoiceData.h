@@ -14,8 +14,9 @@ namespace exercises {
 struct ChoiceExercise {
     FrameData frame;
     ChoiceBank bank;
-    QRectF answersRect;                // Ответы
-    QString answersCaption;            // "Ответы", "Answers", "Ответ"
+    QString rightOnLast;    // log text of a right first click on o4; empty: the usual right text
+    QRectF answersRect;     // Ответы
+    QString answersCaption; // "Ответы", "Answers", "Ответ"
     std::array<QRectF, 4> optionRects; // o1 to o4 in Ответы
     // Pictures in the task panel that every question shows.
     QList<PictureData> taskPictures;

@@ -18,10 +18,17 @@ namespace {
 const char* const outlineNames[] = {"Shape6", "Shape7", "Shape9", "Shape11"};
 const char* const shadowNames[] = {"Shape4", "Shape8", "Shape10", "Shape12"};
 constexpr double askedGap = 45; // between the task text and the asked name
+
+std::unique_ptr<ExerciseSession> sessionFor(Lesson& lesson, const ChoiceExercise& exercise) {
+    return std::make_unique<ChoiceSession>(
+        SessionServices{lesson.state, lesson.log, lesson.services.random}, exercise);
+}
 } // namespace
 
-ChoiceExerciseWindow::ChoiceExerciseWindow(Lesson& lesson, const ChoiceExercise& exercise)
-    : ExerciseWindow(lesson, exercise.frame), exercise_(exercise) {
+ChoiceExerciseWindow::ChoiceExerciseWindow(Lesson& lesson, const ExerciseIdentity& id,
+                                           const ChoiceExercise& exercise)
+    : ExerciseWindow(lesson, id, exercise.frame, sessionFor(lesson, exercise)), exercise_(exercise),
+      session_(static_cast<ChoiceSession*>(&ExerciseWindow::session())) {
     // The task reads as one line with the asked name after it.
     Label1->setFont(look::arial(9.75, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -40,7 +47,13 @@ ChoiceExerciseWindow::ChoiceExerciseWindow(Lesson& lesson, const ChoiceExercise&
         picture->hide();
         pictures_.insert(it.key(), picture);
     }
+    buildOptions();
+    finishBuilding();
+}
 
+ChoiceExerciseWindow::~ChoiceExerciseWindow() = default;
+
+void ChoiceExerciseWindow::buildOptions() {
     Ответы = new widgets::Frame(this, QStringLiteral("Ответы"), exercise_.answersCaption);
     twips::setRect(Ответы, exercise_.answersRect);
     for (int i = 0; i < 4; ++i) {
@@ -50,10 +63,8 @@ ChoiceExerciseWindow::ChoiceExerciseWindow(Lesson& lesson, const ChoiceExercise&
                                                QString::fromLatin1(outlineNames[i]),
                                                QString::fromLatin1(shadowNames[i]));
         LabelButton* b = option.get();
-        connect(b->label(), &Label::clicked, this, [this, b, i] {
-            if (b->isEnabled() && b->label()->isVisible())
-                choose(i + 1);
-        });
+        connect(b->label(), &Label::clicked, this,
+                [this, i] { showJudged(session_->choose(i + 1)); });
         connect(b->label(), &Label::hovered, this, [b] {
             if (b->isEnabled())
                 b->setOutlineColor(look::orange);
@@ -63,10 +74,7 @@ ChoiceExerciseWindow::ChoiceExerciseWindow(Lesson& lesson, const ChoiceExercise&
         for (auto& o : options_)
             o->setOutlineColor(look::lightBlue);
     });
-    finishBuilding();
 }
-
-ChoiceExerciseWindow::~ChoiceExerciseWindow() = default;
 
 QWidget* ChoiceExerciseWindow::answerArea() const {
     return Ответы;
@@ -85,53 +93,29 @@ void ChoiceExerciseWindow::hideQuestions() {
         picture->hide();
 }
 
-void ChoiceExerciseWindow::chooseQuestion() {
-    const ChoiceBank& bank = exercise_.bank;
-    if (bank.rule == DrawRule::NoRepeatUntilAllAsked) {
-        const int n = drawUnasked(lesson_.services.random, askedFlags, bank.count(), bank.lo);
-        QuestionNumber = static_cast<qint16>(n);
-        showQuestion(n);
-    } else {
-        ExerciseWindow::chooseQuestion();
-    }
-    RightPosition = static_cast<qint8>(
-        drawRightPosition(lesson_.services.random, bank.rightPositionDiffers, LastRightPosition));
-    if (bank.rightPositionDiffers)
-        LastRightPosition = RightPosition;
-    const std::array<QString, 4> captions = options(bank, QuestionNumber, RightPosition);
-    for (int i = 0; i < 4; ++i)
-        options_[i]->label()->setText(captions[i]);
-}
-
-void ChoiceExerciseWindow::showQuestion(int number) {
-    if (QWidget* picture = pictures_.value(number))
+void ChoiceExerciseWindow::showQuestion() {
+    const int n = session_->QuestionNumber;
+    if (QWidget* picture = pictures_.value(n))
         picture->show();
     if (asked_) {
-        asked_->setText(exercise_.askedNames.value(number - exercise_.bank.lo));
+        asked_->setText(exercise_.askedNames.value(n - session_->lo()));
         placeAskedLabel();
+    }
+    for (int i = 0; i < 4; ++i)
+        options_[i]->label()->setText(session_->captions()[i]);
+}
+
+void ChoiceExerciseWindow::showAnswerArea() {
+    for (int i = 0; i < 4; ++i) {
+        const ChoiceSession::Option state = session_->options()[i];
+        options_[i]->setVisible(state != ChoiceSession::Option::Hidden);
+        options_[i]->setEnabled(state == ChoiceSession::Option::Enabled);
     }
 }
 
 void ChoiceExerciseWindow::placeAskedLabel() {
     twips::setLeft(asked_, twips::left(Label1) + twips::width(Label1) + askedGap);
     asked_->fitToText();
-}
-
-void ChoiceExerciseWindow::choose(int k) {
-    LabelButton* chosen = options_[k - 1].get();
-    if (k == RightPosition) {
-        const ExerciseTexts& t = exercise_.bank.texts;
-        judgeRight(QStringLiteral("Ответ правильный"),
-                   k == 4 ? exercise_.bank.rightOnLast : t.right);
-        chosen->setEnabled(false);
-        for (auto& o : options_)
-            if (o.get() != chosen)
-                o->setVisible(false);
-        answered();
-    } else {
-        chosen->setEnabled(false);
-        judgeWrong();
-    }
 }
 
 } // namespace exercises

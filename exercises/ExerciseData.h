@@ -1,35 +1,30 @@
 #pragma once
 
-#include "notation/KeyboardModel.h"
-#include "notation/StaffModel.h"
+#include "notation/Drawing.h"
 
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
-#include <variant>
-
-namespace widgets {
-class Frame;
-}
 
 // What every exercise window is made of, as data. A family (typed answer,
 // pointing, multiple choice) adds its answer area to these; an exercise is one
 // function that fills them in.
 namespace exercises {
 
-// Where the exercise sits on the main menu: the section panel holding its
-// button, the section's item on the menu bar, and the button itself.
-struct MenuSection {
+// Who an exercise is: its window, and where it sits on the main menu (the
+// section panel holding its button, the section's item on the menu bar, and
+// the button itself). The exercise catalogue holds these, one row each.
+struct ExerciseIdentity {
+    QString window;  // "В0"
     QString panel;   // "код"
     QString barItem; // "кодир"
     QString button;  // "В_0"
 };
 
 // A picture drawn by the notation engine from its description.
-using Drawing = std::variant<notation::StaffModel, notation::KeyboardModel>;
+using notation::Drawing;
 
 // A picture control of the window: its name, its design rectangle in its
 // panel (twips) and what it shows.
@@ -58,13 +53,17 @@ struct ExplanationData {
 
 // The pieces an exercise writes into the log and the summary lists.
 struct ExerciseTexts {
-    QString code;         // ExerciseCode, the right entry code of the summary
-    QString wrongPrefix;  // "Н1/"
-    QString giveUpPrefix; // the wrong entry prefix when giving up; mostly wrongPrefix
+    QString code;         // ExerciseCode: the right entry of the summary lists, "Н1"
     QString right;        // log text, right at the first attempt
     QString wrong;        // log text, wrong attempt
     QString giveUp;       // log text, give-up
     QString wrongMessage; // verdict line after a wrong answer
+    // The wrong entry's prefix when giving up, where it is not the usual one.
+    QString giveUpPrefix;
+
+    // "Н1/": the wrong entry of the summary lists starts with it.
+    QString wrongPrefix() const { return code + QLatin1Char('/'); }
+    QString givingUpPrefix() const { return giveUpPrefix.isEmpty() ? wrongPrefix() : giveUpPrefix; }
 };
 
 // How the panels are stacked under the task panel at activation.
@@ -82,7 +81,6 @@ struct Stacking {
 
 // The common frame of one exercise window.
 struct FrameData {
-    QString window;                               // "В0"
     QString titleName = QStringLiteral("Label2"); // or "Заголовок"
     QString title;                                // the section's name on the band
     QString task;                                 // "Н1. Назовите ноту"
@@ -90,10 +88,7 @@ struct FrameData {
     QRectF taskLabelRect;                         // Label1 in Задание
     QString taskLabelName = QStringLiteral("Label1");
     double height = 7800;
-    MenuSection section;
     ExerciseTexts texts;
-    int lo = 1;    // first question number
-    int count = 1; // number of questions
     bool loadsRussianLayout = true;
     // Вопросы, where the exercise has it; its caption is the section's name.
     bool questionsButton = false;

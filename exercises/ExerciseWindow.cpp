@@ -1,18 +1,16 @@
 #include "exercises/ExerciseWindow.h"
 
 #include "exercises/Drawings.h"
-#include "exercises/QuestionChoice.h"
-#include "exercises/Summary.h"
+#include "exercises/FrameIcons.h"
+#include "lesson/ExerciseMenu.h"
 #include "lesson/Lesson.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
 #include "widgets/Shape.h"
 #include "widgets/Twips.h"
-
-#include <QPainter>
-#include <QPainterPath>
 
 namespace exercises {
 
@@ -24,35 +22,6 @@ namespace {
 constexpr double windowWidth = 11000;
 constexpr double designBandHeight = 375;
 constexpr double finishIconSize = 360; // 24 x 24 pixels
-const QString resultsWindow = QStringLiteral("Результат");
-
-// The small window icon: a dark-blue note on a white card.
-void paintWindowIcon(QPainter& p, const QRectF& r) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    const double w = r.width(), h = r.height();
-    p.setBrush(look::darkBlue);
-    const QRectF head(r.left() + w * 0.18, r.top() + h * 0.62, w * 0.46, h * 0.26);
-    p.save();
-    p.translate(head.center());
-    p.rotate(-20);
-    p.drawEllipse(QRectF(-head.width() / 2, -head.height() / 2, head.width(), head.height()));
-    p.restore();
-    p.drawRect(QRectF(head.right() - w * 0.1, r.top() + h * 0.12, w * 0.1, h * 0.64));
-}
-
-// The finish icon: a red square with a white cross.
-void paintFinishIcon(QPainter& p, const QRectF& r) {
-    const QRectF box = r.adjusted(1, 1, -1, -1);
-    p.setPen(QPen(QColor(128, 0, 0), 1));
-    p.setBrush(look::red);
-    p.drawRoundedRect(box, 2, 2);
-    p.setPen(QPen(Qt::white, r.width() * 0.14, Qt::SolidLine, Qt::RoundCap));
-    const double m = r.width() * 0.3;
-    p.drawLine(r.topLeft() + QPointF(m, m), r.bottomRight() - QPointF(m, m));
-    p.drawLine(r.topRight() + QPointF(-m, m), r.bottomLeft() + QPointF(m, -m));
-}
 
 Label* makeLabel(QWidget* parent, const LabelData& desc) {
     auto* label = new Label(parent, desc.name, desc.text);
@@ -67,9 +36,10 @@ void centreIn(QWidget* w, double containerWidth) {
 }
 } // namespace
 
-ExerciseWindow::ExerciseWindow(Lesson& lesson, const FrameData& desc)
-    : Form(desc.window, look::lightYellow), lesson_(lesson), menu_(lesson, desc.section),
-      desc_(desc) {
+ExerciseWindow::ExerciseWindow(Lesson& lesson, const ExerciseIdentity& id, const FrameData& desc,
+                               std::unique_ptr<ExerciseSession> session)
+    : Form(id.window, look::lightYellow), lesson_(lesson), id_(id), desc_(desc),
+      session_(std::move(session)) {
     build();
     buildNavigation();
 }
@@ -166,20 +136,27 @@ void ExerciseWindow::connectNavigation() {
     });
 }
 
+ExerciseMenu* ExerciseWindow::menu() const {
+    return dynamic_cast<ExerciseMenu*>(lesson_.desktop.window(window::menu));
+}
+
 void ExerciseWindow::activate() {
+    ExerciseMenu* m = menu();
     if (desc_.loadsRussianLayout)
         lesson_.LoadRussianLayout();
-    menu_.hideFinishIcon();
-    menu_.setEnabled(false);
+    if (m) {
+        m->hideFinishIcon();
+        m->form()->setEnabled(false);
+    }
     resetAnswerArea();
     Frame9->hide();
-    menu_.setPanelVisible(false);
+    if (m)
+        m->setSectionVisible(id_.panel, false);
     for (LabelButton* b : {Меню.get(), Вопросы.get(), Повтор.get()})
         if (b)
             b->setOutlineColor(look::lightBlue);
     Image1->hide();
     lesson_.PlayNamedSound(QStringLiteral("click2"));
-    countUp(lesson_.state.QuestionCount);
     placeWindow();
     const double bandHeight = twips::height(Shape1); // before the band takes the icon's size
     twips::setHeight(Shape1, 1.1 * twips::height(Image1));
@@ -189,13 +166,16 @@ void ExerciseWindow::activate() {
     twips::setHeight(title_, twips::height(Shape1));
     placePanels(bandHeight);
     hideQuestions();
-    chooseQuestion();
+    session_->begin();
+    showQuestion();
+    showView();
 }
 
 void ExerciseWindow::placeWindow() {
     const double H = desc_.height;
-    twips::setRect(this, (twips::screenWidth() - windowWidth) / 2, menu_.barBottom(), windowWidth,
-                   H);
+    const ExerciseMenu* m = menu();
+    twips::setRect(this, (twips::screenWidth() - windowWidth) / 2, m ? m->barBottom() : 0,
+                   windowWidth, H);
     twips::setRect(Shape1, 0, 0, windowWidth, twips::height(Shape1));
     Line1->setPoints(10, 0, 10, H - 30);
     Line2->setPoints(0, H - 30, 10970, H - 30);
@@ -211,7 +191,7 @@ void ExerciseWindow::placePanels(double bandHeight) {
     centreIn(answers, windowWidth);
     twips::setTop(answers, twips::bottom(Задание) + s.gapUnderTask);
     centreIn(КакойОтвет, windowWidth);
-    twips::setTop(КакойОтвет, twips::bottom(answers) + s.gapUnderAnswers);
+    twips::setTop(КакойОтвет, twips::bottom(answers) + gapUnderAnswerArea());
     QWidget* above = КакойОтвет;
     double gap = s.gapUnderVerdict;
     for (Frame* e : explanations_) {
@@ -224,109 +204,79 @@ void ExerciseWindow::placePanels(double bandHeight) {
     twips::setTop(Frame9, s.navigationAt * desc_.height);
 }
 
-void ExerciseWindow::chooseQuestion() {
-    const int n = drawQuestion(lesson_.services.random, desc_.count, desc_.lo, PreviousQuestion);
-    QuestionNumber = static_cast<qint16>(n);
-    showQuestion(n);
-    PreviousQuestion = static_cast<qint16>(n);
+// The verdict line, the explanations, and once the question is answered the
+// navigation panel and the finish icon.
+void ExerciseWindow::showView() {
+    const QuestionView& v = session_->view();
+    КакойОтвет->setText(v.verdict);
+    КакойОтвет->setVisible(!v.verdict.isEmpty());
+    if (!v.verdict.isEmpty())
+        КакойОтвет->raise();
+    for (int i = 0; i < explanations_.size(); ++i)
+        explanations_[i]->setVisible(v.explanations.value(i));
+    Frame9->setVisible(v.answered);
+    Image1->setVisible(v.answered);
+    showAnswerArea();
 }
 
-void ExerciseWindow::showVerdict(const QString& text) {
-    КакойОтвет->setText(text);
-    КакойОтвет->show();
-    КакойОтвет->raise();
+void ExerciseWindow::showJudged(const QString& sound) {
+    if (sound.isEmpty())
+        return;
+    lesson_.PlayNamedSound(sound);
+    showView();
 }
 
-void ExerciseWindow::judgeRight() {
-    judgeRight(QStringLiteral("Ответ правильный"), desc_.texts.right);
-}
-
-void ExerciseWindow::judgeRight(const QString& verdict, const QString& rightText) {
-    showVerdict(verdict);
-    lesson_.PlayNamedSound(QStringLiteral("sloos1"));
-    Image1->show();
-    if (WrongTries == 0) {
-        lesson_.log.AppendEntry(rightText);
-        countUp(lesson_.state.CorrectCount);
-        countUp(RightCount);
-    }
-}
-
-void ExerciseWindow::judgeWrong() {
-    judgeWrong(desc_.texts.wrong);
-}
-
-void ExerciseWindow::judgeWrong(const QString& wrongText) {
-    lesson_.PlayNamedSound(QStringLiteral("нет"));
-    showVerdict(desc_.texts.wrongMessage);
-    lesson_.log.AppendEntry(wrongText);
-    if (!explanations_.isEmpty()) {
-        const int which = WrongTries > 0 ? 1 : 0;
-        explanations_.at(std::min<int>(which, explanations_.size() - 1))->show();
-    }
-    countUp(WrongTries);
-}
-
-void ExerciseWindow::answered() {
-    Frame9->show();
-}
-
-void ExerciseWindow::hideVerdictAndExplanations() {
-    КакойОтвет->hide();
-    for (Frame* e : explanations_)
-        e->hide();
-}
-
-void ExerciseWindow::AddToSummary(bool givingUp) {
-    LessonState& s = lesson_.state;
-    s.CorrectList += correctEntry(desc_.texts.code, RightCount);
-    s.WrongList += wrongEntry(givingUp ? desc_.texts.giveUpPrefix : desc_.texts.wrongPrefix,
-                              WrongTries, givingUp);
+void ExerciseWindow::handMenuBack(bool showIt) {
+    ExerciseMenu* m = menu();
+    if (!m)
+        return;
+    m->form()->setEnabled(true);
+    if (showIt)
+        lesson_.desktop.show(m->form());
 }
 
 void ExerciseWindow::giveUp() {
-    AddToSummary(true);
-    lesson_.log.AppendEntry(desc_.texts.giveUp);
-    hideVerdictAndExplanations();
-    Image1->hide();
-    restoreAnswerArea();
-    WrongTries = 0;
-    RightCount = 0;
-    menu_.setEnabled(true);
-    menu_.show();
-    menu_.setPanelVisible(true);
+    session_->giveUp();
+    showView();
+    handMenuBack(true);
+    if (ExerciseMenu* m = menu())
+        m->setSectionVisible(id_.panel, true);
     lesson_.desktop.hide(this);
 }
 
 void ExerciseWindow::nextQuestion() {
-    lesson_.state.WrongList += wrongEntry(desc_.texts.wrongPrefix, WrongTries, false);
-    hideVerdictAndExplanations();
-    WrongTries = 0;
-    menu_.setEnabled(true);
-    menu_.setPanelVisible(true);
-    menu_.pressButton(this);
+    session_->next();
+    showView();
+    handMenuBack(false);
+    ExerciseMenu* m = menu();
+    if (m)
+        m->setSectionVisible(id_.panel, true);
+    if (!m || !m->pressButton(id_.button))
+        lesson_.desktop.show(this);
 }
 
 void ExerciseWindow::backToMenu(bool showSection) {
-    AddToSummary(false);
-    hideVerdictAndExplanations();
-    WrongTries = 0;
-    RightCount = 0;
-    menu_.setEnabled(true);
+    session_->leave();
+    showView();
+    ExerciseMenu* m = menu();
+    if (!m)
+        return;
+    m->form()->setEnabled(true);
     if (showSection) {
-        menu_.setPanelVisible(true);
-        menu_.show();
+        m->setSectionVisible(id_.panel, true);
+        lesson_.desktop.show(m->form());
     } else {
-        menu_.show();
-        menu_.setPanelVisible(false);
+        lesson_.desktop.show(m->form());
+        m->setSectionVisible(id_.panel, false);
     }
-    menu_.showBarItem();
+    m->showBarItem(id_.barItem);
 }
 
 void ExerciseWindow::finish() {
-    AddToSummary(false);
-    menu_.setEnabled(false);
-    lesson_.desktop.show(resultsWindow);
+    session_->finish();
+    if (ExerciseMenu* m = menu())
+        m->form()->setEnabled(false);
+    lesson_.desktop.show(window::results);
 }
 
 } // namespace exercises

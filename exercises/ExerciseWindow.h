@@ -1,13 +1,14 @@
 #pragma once
 
 #include "exercises/ExerciseData.h"
-#include "exercises/MenuLink.h"
+#include "exercises/Session.h"
 #include "widgets/Form.h"
 #include "widgets/LabelButton.h"
 
 #include <QList>
 #include <memory>
 
+class ExerciseMenu;
 struct Lesson;
 namespace widgets {
 class Frame;
@@ -19,71 +20,51 @@ class Shape;
 
 namespace exercises {
 
-// What every exercise window has: the title band with its icon, title and
+// What every exercise window shows: the title band with its icon, title and
 // finish icon, the border lines, the task panel, the verdict line, the
-// explanation frames and the navigation panel; activation with its layout and
-// question choice; the per-window counters and their way into the lesson's
-// summary lists; the ways back to the main menu.
+// explanation frames and the navigation panel; activation with its layout; the
+// ways back to the main menu. The question, the judging and the counters are
+// the session's; the window shows the session's view and plays its sounds.
 //
 // A family derives from it, builds its answer area in its constructor, then
-// calls finishBuilding(); it fills in the hooks below and judges answers with
-// the helpers under "For the families".
+// calls finishBuilding(); it fills in the hooks below and, after judging an
+// answer with its session, calls showJudged().
 class ExerciseWindow : public widgets::Form {
 public:
-    ExerciseWindow(Lesson& lesson, const FrameData& desc);
+    ExerciseWindow(Lesson& lesson, const ExerciseIdentity& id, const FrameData& desc,
+                   std::unique_ptr<ExerciseSession> session);
     ~ExerciseWindow() override;
 
     void activate() final;
+    const ExerciseIdentity& id() const { return id_; }
     const FrameData& desc() const { return desc_; }
-
-    // Per-window state.
-    qint16 QuestionNumber = 0;
-    qint16 PreviousQuestion = 0;
-    qint16 RightCount = 0;
-    qint16 WrongTries = 0;
-
-    // Adds RightCount and WrongTries to CorrectList and WrongList.
-    void AddToSummary(bool givingUp);
+    ExerciseSession& session() { return *session_; }
 
 protected:
     // Step 3 of activation: the answer area made ready for a new question.
     virtual void resetAnswerArea() = 0;
-    // The panel stacked under the task panel (Ответы, зад2).
+    // The panel stacked under the task panel (Ответы, зад2), and the gap
+    // between it and the verdict line.
     virtual QWidget* answerArea() const = 0;
+    virtual double gapUnderAnswerArea() const { return desc_.stacking.gapUnderAnswers; }
     // Step 16: hide and place the question pictures.
     virtual void hideQuestions() {}
-    // Step 17: choose a question and show it.
-    virtual void chooseQuestion();
-    virtual void showQuestion(int number) = 0;
-    // Giving up: the answer area made usable again before the window goes.
-    virtual void restoreAnswerArea() {}
+    // Step 17, after the session has drawn the question: show it.
+    virtual void showQuestion() = 0;
+    // The answer area as the session leaves it after an event.
+    virtual void showAnswerArea() = 0;
 
     // For the families.
     void finishBuilding();
-    void showVerdict(const QString& text);
-    // A right answer: verdict, sound, finish icon, and the count when it came
-    // at the first attempt; the caller then closes its answer area and calls
-    // answered().
-    void judgeRight();
-    // The same with a verdict caption and a log text of the caller's own
-    // (a target with texts that differ from the window's).
-    void judgeRight(const QString& verdict, const QString& rightText);
-    // A wrong answer: sound, message, log text; the first explanation frame at
-    // the first wrong attempt, the second (where there is one) later.
-    void judgeWrong();
-    void judgeWrong(const QString& wrongText);
-    void answered();
+    // Plays the sound of a judged answer and shows the session's view.
+    void showJudged(const QString& sound);
     // Leaves the question by giving up: summary, log, window hidden, the
     // section's buttons on view.
     void giveUp();
-    void hideVerdictAndExplanations();
 
     Lesson& lesson_;
-    MenuLink menu_;
     widgets::Frame* Задание;
-    widgets::Label* Label1;               // the task
-    widgets::Label* КакойОтвет;           // the verdict
-    QList<widgets::Frame*> explanations_; // Пояснение1, Пояснение2
+    widgets::Label* Label1; // the task
 
 private:
     void build();
@@ -91,11 +72,16 @@ private:
     void connectNavigation();
     void placeWindow();
     void placePanels(double bandHeight);
+    void showView();
     void nextQuestion();
     void backToMenu(bool showSection);
     void finish();
+    ExerciseMenu* menu() const;
+    void handMenuBack(bool showIt);
 
+    ExerciseIdentity id_;
     FrameData desc_;
+    std::unique_ptr<ExerciseSession> session_;
     widgets::Shape* Shape1;   // title band
     widgets::Picture* Image3; // window icon
     widgets::Label* title_;   // Label2 or Заголовок
@@ -103,7 +89,9 @@ private:
     widgets::Line* Line1;
     widgets::Line* Line2;
     widgets::Line* Line3;
-    widgets::Frame* Frame9; // navigation
+    widgets::Label* КакойОтвет;           // the verdict
+    QList<widgets::Frame*> explanations_; // Пояснение1, Пояснение2
+    widgets::Frame* Frame9;               // navigation
     std::unique_ptr<widgets::LabelButton> Повтор;
     std::unique_ptr<widgets::LabelButton> Вопросы;
     std::unique_ptr<widgets::LabelButton> Меню;

@@ -1,5 +1,7 @@
+#include "exercises/ExerciseWindows.h"
+
+#include "exercises/Catalogue.h"
 #include "exercises/ChoiceExerciseWindow.h"
-#include "exercises/Exercises.h"
 #include "exercises/PointingExerciseWindow.h"
 #include "exercises/TypedExerciseWindow.h"
 #include "widgets/Desktop.h"
@@ -7,23 +9,26 @@
 namespace exercises {
 
 namespace {
-// An exercise's data, pictures included, is made when its window is first
-// opened, not when the program starts.
-template <class Window, class Data>
-void define(widgets::Desktop& desktop, Lesson& lesson, const char* window, Data (*exercise)()) {
-    const QString name = QString::fromUtf8(window);
-    desktop.define(name, [&lesson, exercise, name] {
-        Data data = exercise();
-        Q_ASSERT(data.frame.window == name);
-        return new Window(lesson, std::move(data));
-    });
-}
+struct WindowFor {
+    Lesson& lesson;
+    const ExerciseIdentity& id;
+    widgets::Form* operator()(const TypedExercise& e) const {
+        return new TypedExerciseWindow(lesson, id, e);
+    }
+    widgets::Form* operator()(const PointingExercise& e) const {
+        return new PointingExerciseWindow(lesson, id, e);
+    }
+    widgets::Form* operator()(const ChoiceExercise& e) const {
+        return new ChoiceExerciseWindow(lesson, id, e);
+    }
+};
 } // namespace
 
 void defineExerciseWindows(widgets::Desktop& desktop, Lesson& lesson) {
-    define<TypedExerciseWindow>(desktop, lesson, "В0", nameTheNote);
-    define<PointingExerciseWindow>(desktop, lesson, "В1", pointToTheNote);
-    define<ChoiceExerciseWindow>(desktop, lesson, "C6", noteDurations);
+    for (const CatalogueRow& row : catalogue())
+        desktop.define(row.id.window, [&lesson, &row] {
+            return std::visit(WindowFor{lesson, row.id}, row.make());
+        });
 }
 
 } // namespace exercises

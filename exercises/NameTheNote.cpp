@@ -1,7 +1,6 @@
 // Н1 "Назовите ноту": one whole note on a treble staff, named by its syllable.
 
 #include "exercises/Drawings.h"
-#include "exercises/Exercises.h"
 #include "exercises/TrebleScale.h"
 
 namespace exercises {
@@ -48,21 +47,16 @@ TypedQuestion question(int number, const Pitch& p, const char* answer) {
 TypedExercise nameTheNote() {
     TypedExercise e;
     FrameData& f = e.frame;
-    f.window = QStringLiteral("В0");
     f.title = QStringLiteral("Нотный стан");
     f.task = QStringLiteral("Н1. Назовите ноту");
     f.taskRect = {690, 480, 9765, 1695};
     f.taskLabelRect = {2010, 180, 5355, 375};
     f.height = 7800;
-    f.section = {QStringLiteral("код"), QStringLiteral("кодир"), QStringLiteral("В_0")};
     f.texts.code = QStringLiteral("Н1");
-    f.texts.wrongPrefix = f.texts.giveUpPrefix = QStringLiteral("Н1/");
     f.texts.right = QStringLiteral(" Н1 - да,");
     f.texts.wrong = QStringLiteral(" Н1 - нет,");
     f.texts.giveUp = QStringLiteral(" Н1 - пропуск, ");
     f.texts.wrongMessage = QStringLiteral("Ответ неверный! Посмотрите пояснение");
-    f.lo = 2;
-    f.count = 12;
     f.questionsButton = true;
     f.questionsRect = {3870, 120, 1245, 240};
 

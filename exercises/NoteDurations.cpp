@@ -105,7 +105,6 @@ ChoiceExercise noteDurations() {
     ChoiceExercise e;
     e.bank = noteDurationsBank();
     FrameData& f = e.frame;
-    f.window = QStringLiteral("C6");
     f.titleName = QStringLiteral("Заголовок");
     f.title = QStringLiteral("Нотный стан");
     f.task = QStringLiteral("Н7. Определите длительность ноты");
@@ -113,10 +112,11 @@ ChoiceExercise noteDurations() {
     f.taskRect = {1800, 420, 8355, 1815};
     f.taskLabelRect = {870, 210, 3195, 240};
     f.height = 8500;
-    f.section = {QStringLiteral("код"), QStringLiteral("кодир"), QStringLiteral("В_6")};
-    f.texts = e.bank.texts;
-    f.lo = e.bank.lo;
-    f.count = e.bank.count();
+    f.texts.code = QStringLiteral("Н7");
+    f.texts.right = QStringLiteral(" Н7 - да, ");
+    f.texts.wrong = QStringLiteral(" Н7 - нет, ");
+    f.texts.wrongMessage =
+        QStringLiteral("Ответ неверный! Посмотрите пояснение и попробуйте ещё раз");
     f.loadsRussianLayout = false;
     f.questionsButton = true;
     f.stacking = choiceStacking(false);

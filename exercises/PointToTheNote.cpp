@@ -81,20 +81,15 @@ PointingQuestion question(int number, const char* text) {
 PointingExercise pointToTheNote() {
     PointingExercise e;
     FrameData& f = e.frame;
-    f.window = QStringLiteral("В1");
     f.titleName = QStringLiteral("Заголовок");
     f.title = QStringLiteral("Нотный стан");
     f.task = QStringLiteral("Н2. Укажите ноту");
     f.taskRect = {2610, 600, 6585, 585};
     f.taskLabelRect = {2580, 210, 1575, 240};
     f.height = 7800;
-    f.section = {QStringLiteral("код"), QStringLiteral("кодир"), QStringLiteral("В_1")};
     f.texts.code = QStringLiteral("N2");
-    f.texts.wrongPrefix = f.texts.giveUpPrefix = QStringLiteral("N2/");
     f.texts.right = QStringLiteral(" N2 - yes,");
     f.texts.wrong = QStringLiteral(" N2 - no,");
-    f.lo = 1;
-    f.count = 13;
     f.questionsButton = true;
 
     ExplanationData explanation{QStringLiteral("Пояснение1"), {180, 3930, 10605, 2715}, {}, {}};
@@ -109,7 +104,7 @@ PointingExercise pointToTheNote() {
     f.explanations.append(explanation);
 
     e.targetsRect = {360, 1260, 10515, 1785};
-    e.background = PictureData{QStringLiteral("Picture1"), staffRect, staff()};
+    e.background = {QStringLiteral("Picture1"), staffRect, staff()};
     AskedNameData asked;
     asked.label = {QStringLiteral("Label2"), QString(), {4230, 210, 165, 240}};
     e.askedNames.append(asked);
@@ -119,7 +114,7 @@ PointingExercise pointToTheNote() {
         t.name = QString::fromLatin1(p.target);
         t.rect = p.rect;
         t.answerSet = p.answerSet;
-        t.covers = element++;
+        t.covers = element++; // the notes are laid in the order of the targets
         e.targets.append(t);
     }
     e.bank = {question(1, "до"),   question(2, "ре"), question(3, "ми"), question(4, "фа"),

@@ -15,16 +15,13 @@ namespace exercises {
 // One clickable note or key.
 struct TargetData {
     QString name;         // "C", "D1", "B3"
-    QRectF rect;          // design rectangle in зад2 (twips)
+    QRectF rect;          // where the window's design puts it in зад2 (twips)
     QList<int> answerSet; // the question numbers for which a click on it is right
     // The note (element index of a staff) or key (MIDI number of a keyboard) of
-    // the background picture that the target lies on. The target then takes
-    // its rectangle from the engine's geometry of that note head or key, and
-    // its picture is the cut-out of the background under it.
-    std::optional<int> covers;
-    // Otherwise the target shows a picture of its own in its design rectangle
-    // (keys that together form the keyboard).
-    std::optional<Drawing> drawing;
+    // the background picture that the target stands for. Clicks and the
+    // pointer are resolved through the engine's drawing of that note head or
+    // key, and the target's border follows its outline.
+    int covers = -1;
     // Targets whose border its hover clears (neighbouring keys).
     QStringList clears;
     // Its own log texts and verdict, where it differs from the window's.
@@ -49,9 +46,8 @@ struct PointingQuestion {
 struct PointingExercise {
     FrameData frame;
     QRectF targetsRect; // зад2
-    // The picture behind the targets; pointer moves over it clear every
-    // target's border. Without one, pointer moves over зад2 do that.
-    std::optional<PictureData> background;
+    // The staff or keyboard that the targets lie on.
+    PictureData background;
     QList<PictureData> overlays; // pictures above the background, without handlers
     QList<LabelData> labels; // labels of зад2 (heading and hint where there is no task panel)
     QList<AskedNameData> askedNames;
@@ -59,8 +55,5 @@ struct PointingExercise {
     QList<TargetData> targets;
     QList<PointingQuestion> bank;
 };
-
-// Н2, window "В1".
-PointingExercise pointToTheNote();
 
 } // namespace exercises

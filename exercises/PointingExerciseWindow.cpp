@@ -1,14 +1,13 @@
 #include "exercises/PointingExerciseWindow.h"
 
-#include "exercises/PointingGeometry.h"
+#include "exercises/Drawings.h"
 #include "lesson/Lesson.h"
+#include "notation/LaidDrawing.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
 #include "widgets/Twips.h"
-
-#include <memory>
 
 namespace exercises {
 
@@ -16,27 +15,16 @@ namespace {
 // Pixels between a note head and its target's border.
 constexpr double headMargin = 2;
 
-// What the five pointing windows share beyond the exercise frame: the verdict
-// line 200 twips under the target frame and one wrong-answer message.
-FrameData pointingFrame(const PointingExercise& exercise) {
-    FrameData f = exercise.frame;
-    f.stacking.gapUnderAnswers = 200;
-    f.texts.wrongMessage =
-        QStringLiteral("Ответ неверный! Посмотрите пояснение и попробуйте ещё раз");
-    return f;
-}
-
-widgets::Picture* engravedPicture(QWidget* parent, const QString& name, const QRectF& rect,
-                                  std::shared_ptr<const Engraved> engraved) {
-    auto* picture = new widgets::Picture(parent, name);
-    picture->setPainter([engraved](QPainter& p, const QRectF& r) { engraved->paint(p, r); });
-    twips::setRect(picture, rect);
-    return picture;
+std::unique_ptr<ExerciseSession> sessionFor(Lesson& lesson, const PointingExercise& exercise) {
+    return std::make_unique<PointingSession>(
+        SessionServices{lesson.state, lesson.log, lesson.services.random}, exercise);
 }
 } // namespace
 
-PointingExerciseWindow::PointingExerciseWindow(Lesson& lesson, const PointingExercise& exercise)
-    : ExerciseWindow(lesson, pointingFrame(exercise)), exercise_(exercise) {
+PointingExerciseWindow::PointingExerciseWindow(Lesson& lesson, const ExerciseIdentity& id,
+                                               const PointingExercise& exercise)
+    : ExerciseWindow(lesson, id, exercise.frame, sessionFor(lesson, exercise)), exercise_(exercise),
+      session_(static_cast<PointingSession*>(&ExerciseWindow::session())) {
     // The heading and the asked name read as one line.
     Label1->setFont(look::arial());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -54,51 +42,65 @@ PointingExerciseWindow::PointingExerciseWindow(Lesson& lesson, const PointingExe
         asked_.append(label);
     }
     buildTargets();
+    connect(зад2, &widgets::Frame::hovered, this, [this] { clearBorders(); });
     finishBuilding();
 }
 
 PointingExerciseWindow::~PointingExerciseWindow() = default;
 
 void PointingExerciseWindow::buildTargets() {
-    std::shared_ptr<const Engraved> engraved;
-    if (exercise_.background) {
-        const PictureData& b = *exercise_.background;
-        engraved = std::make_shared<const Engraved>(b.drawing);
-        background_ = engravedPicture(зад2, b.name, b.rect, engraved);
-        connect(background_, &widgets::Picture::hovered, this, [this] { clearBorders(); });
-    } else {
-        connect(зад2, &widgets::Frame::hovered, this, [this] { clearBorders(); });
+    laid_ = std::make_shared<const notation::LaidDrawing>(exercise_.background.drawing);
+    background_ = new widgets::Picture(зад2, exercise_.background.name);
+    background_->setPainter(
+        [laid = laid_](QPainter& p, const QRectF& r) { laid->paint(p, r, paper); });
+    twips::setRect(background_, exercise_.background.rect);
+    connect(background_, &widgets::Picture::hoveredAt, this,
+            [this](QPointF at) { hover(targetAt(at)); });
+    connect(background_, &widgets::Picture::clickedAt, this, [this](QPointF at) {
+        if (const TargetData* t = targetAt(at); t && зад2->isEnabled())
+            showJudged(session_->answer(*t));
+    });
+    for (const PictureData& o : exercise_.overlays) {
+        QWidget* overlay = makePicture(зад2, o);
+        overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    for (const PictureData& o : exercise_.overlays)
-        engravedPicture(зад2, o.name, o.rect, std::make_shared<const Engraved>(o.drawing));
-
     for (const TargetData& t : std::as_const(exercise_.targets)) {
-        widgets::Picture* target = nullptr;
-        if (t.covers && engraved) {
-            target = new widgets::Picture(зад2, t.name);
-            // The cut-out: the background drawn at its own place, seen
-            // through the target.
-            const QWidget* bg = background_;
-            target->setPainter([engraved, bg, target](QPainter& p, const QRectF&) {
-                engraved->paint(p, QRectF(bg->geometry().translated(-target->pos())));
-            });
-            const QRectF area(QPointF(0, 0), QSizeF(bg->size()));
-            const QRect px =
-                targetPixels(engraved->rectOf(*t.covers, area), headMargin).translated(bg->pos());
-            twips::setRect(target,
-                           QRectF(twips::fromPixels(px.x()), twips::fromPixels(px.y()),
-                                  twips::fromPixels(px.width()), twips::fromPixels(px.height())));
-        } else if (t.drawing) {
-            target =
-                engravedPicture(зад2, t.name, t.rect, std::make_shared<const Engraved>(*t.drawing));
-        } else {
-            target = new widgets::Picture(зад2, t.name);
-            twips::setRect(target, t.rect);
-        }
+        auto* target = new widgets::Picture(зад2, t.name);
+        target->setAttribute(Qt::WA_TransparentForMouseEvents);
+        placeTarget(target, t);
         targets_.insert(t.name, target);
-        connect(target, &widgets::Picture::clicked, this, [this, &t] { judge(t); });
-        connect(target, &widgets::Picture::hovered, this, [this, &t] { hover(t); });
     }
+}
+
+// A target lies over its note head with a small margin, or over its key with
+// its border along the key's outline.
+void PointingExerciseWindow::placeTarget(widgets::Picture* target, const TargetData& data) {
+    const QRectF area(QPointF(0, 0), QSizeF(background_->size()));
+    const bool key = laid_->keyboard() != nullptr;
+    const double margin = key ? 1 : headMargin;
+    const QRectF bounds = laid_->rectOf(data.covers, area);
+    const QRect px = bounds.adjusted(-margin, -margin, margin, margin)
+                         .toAlignedRect()
+                         .translated(background_->pos());
+    twips::setRect(target, QRectF(twips::fromPixels(px.x()), twips::fromPixels(px.y()),
+                                  twips::fromPixels(px.width()), twips::fromPixels(px.height())));
+    if (key)
+        target->setBorderPath(laid_->outlineOf(data.covers, area)
+                                  .translated(-QPointF(px.topLeft() - background_->pos())));
+}
+
+const TargetData* PointingExerciseWindow::targetAt(QPointF point) const {
+    const QRectF area(QPointF(0, 0), QSizeF(background_->size()));
+    const int element = laid_->elementAt(point, area);
+    for (const TargetData& t : exercise_.targets)
+        if (element >= 0 && t.covers == element)
+            return &t;
+    // The margin around a note head answers for the head.
+    const QPointF inFrame = point + QPointF(background_->pos());
+    for (const TargetData& t : exercise_.targets)
+        if (QRectF(targets_.value(t.name)->geometry()).contains(inFrame))
+            return &t;
+    return nullptr;
 }
 
 QWidget* PointingExerciseWindow::answerArea() const {
@@ -110,11 +112,8 @@ void PointingExerciseWindow::resetAnswerArea() {
     clearBorders();
 }
 
-void PointingExerciseWindow::showQuestion(int number) {
-    QString text;
-    for (const PointingQuestion& q : exercise_.bank)
-        if (q.number == number)
-            text = q.text;
+void PointingExerciseWindow::showQuestion() {
+    const QString text = session_->asked();
     for (int i = 0; i < asked_.size(); ++i) {
         widgets::Label* label = asked_.at(i);
         const QRectF design = exercise_.askedNames.at(i).label.rect;
@@ -127,25 +126,19 @@ void PointingExerciseWindow::showQuestion(int number) {
     }
 }
 
-void PointingExerciseWindow::judge(const TargetData& target) {
-    if (!зад2->isEnabled())
-        return;
-    const FrameData& f = desc();
-    if (target.answerSet.contains(QuestionNumber)) {
-        judgeRight(target.rightVerdict.value_or(QStringLiteral("Ответ правильный")),
-                   target.rightText.value_or(f.texts.right));
-        зад2->setEnabled(false);
-        answered();
-    } else {
-        judgeWrong(target.wrongText.value_or(f.texts.wrong));
-    }
+void PointingExerciseWindow::showAnswerArea() {
+    зад2->setEnabled(session_->open);
 }
 
-void PointingExerciseWindow::hover(const TargetData& target) {
+void PointingExerciseWindow::hover(const TargetData* target) {
     if (!зад2->isEnabled())
         return;
-    targets_.value(target.name)->setSingleBorder(true);
-    for (const QString& neighbour : target.clears)
+    if (!target) {
+        clearBorders();
+        return;
+    }
+    targets_.value(target->name)->setSingleBorder(true);
+    for (const QString& neighbour : target->clears)
         if (widgets::Picture* p = targets_.value(neighbour))
             p->setSingleBorder(false);
 }

@@ -1,43 +1,53 @@
 #pragma once
 
 #include "exercises/ExerciseWindow.h"
-#include "exercises/PointingData.h"
+#include "exercises/PointingSession.h"
 
 #include <QHash>
+#include <memory>
 
+namespace notation {
+class LaidDrawing;
+}
 namespace widgets {
 class Picture;
 }
 
 namespace exercises {
 
-// The pointing family: the target frame "зад2" in the place of the answer
-// panel, with a background picture and the targets over it. A question is a
-// name written into the asked-name labels; a click on a target is the answer,
-// right exactly when the question's number is in the target's answer set.
-// Hovering a target gives it a single-line border; hovering the background
-// clears every border. A right click disables the frame until the next
-// question; there is no give-up.
+// The pointing family's window: the target frame "зад2" in the place of the
+// answer panel, with a staff or keyboard and the targets on its notes or keys.
+// The picture resolves every click and pointer move through the engine's
+// drawing (a black key before the white key under it); the target found is
+// judged, or given a border that follows its note head or key. A question is a
+// name written into the asked-name labels; there is no give-up.
 class PointingExerciseWindow : public ExerciseWindow {
 public:
-    PointingExerciseWindow(Lesson& lesson, const PointingExercise& exercise);
+    PointingExerciseWindow(Lesson& lesson, const ExerciseIdentity& id,
+                           const PointingExercise& exercise);
     ~PointingExerciseWindow() override;
 
+    PointingSession& session() { return *session_; }
     const PointingExercise& exercise() const { return exercise_; }
+    // The target under a point of the background picture; null beside them.
+    const TargetData* targetAt(QPointF point) const;
 
 protected:
     void resetAnswerArea() override;
     QWidget* answerArea() const override;
-    void showQuestion(int number) override;
+    double gapUnderAnswerArea() const override { return 200; }
+    void showQuestion() override;
+    void showAnswerArea() override;
 
 private:
     void buildTargets();
-    void placeOnEngine(widgets::Picture* target, int covers);
-    void judge(const TargetData& target);
-    void hover(const TargetData& target);
+    void placeTarget(widgets::Picture* target, const TargetData& data);
+    void hover(const TargetData* target);
     void clearBorders();
 
     PointingExercise exercise_;
+    PointingSession* session_;
+    std::shared_ptr<const notation::LaidDrawing> laid_;
     widgets::Frame* зад2; // the target frame
     widgets::Picture* background_ = nullptr;
     QList<widgets::Label*> asked_;

@@ -14,20 +14,29 @@ namespace exercises {
 using widgets::Label;
 using widgets::LabelButton;
 
-TypedExerciseWindow::TypedExerciseWindow(Lesson& lesson, const TypedExercise& exercise)
-    : ExerciseWindow(lesson, exercise.frame), exercise_(exercise) {
-    for (const TypedQuestion& q : exercise_.bank) {
+namespace {
+std::unique_ptr<ExerciseSession> sessionFor(Lesson& lesson, const TypedExercise& exercise) {
+    return std::make_unique<TypedSession>(
+        SessionServices{lesson.state, lesson.log, lesson.services.random}, exercise);
+}
+} // namespace
+
+TypedExerciseWindow::TypedExerciseWindow(Lesson& lesson, const ExerciseIdentity& id,
+                                         const TypedExercise& exercise)
+    : ExerciseWindow(lesson, id, exercise.frame, sessionFor(lesson, exercise)),
+      session_(static_cast<TypedSession*>(&ExerciseWindow::session())) {
+    for (const TypedQuestion& q : exercise.bank) {
         QWidget* picture = makePicture(Задание, q.picture);
         picture->hide();
         pictures_.insert(q.number, picture);
     }
     Ответы = new widgets::Frame(this, QStringLiteral("Ответы"), QStringLiteral("Ответ"));
-    twips::setRect(Ответы, exercise_.answersRect);
+    twips::setRect(Ответы, exercise.answersRect);
     Ответ = new widgets::TextBox(Ответы, QStringLiteral("Ответ"));
     Ответ->setFont(look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Ответ->setBackground(look::boxGrey);
     twips::setRect(Ответ, 2010, 180, 1845, 345);
-    for (const LabelData& l : exercise_.answerLabels) {
+    for (const LabelData& l : exercise.answerLabels) {
         auto* label = new Label(Ответы, l.name, l.text);
         twips::setRect(label, l.rect);
     }
@@ -36,14 +45,15 @@ TypedExerciseWindow::TypedExerciseWindow(Lesson& lesson, const TypedExercise& ex
     Сдаюсь = std::make_unique<LabelButton>(Ответы, "Сдаюсь", QStringLiteral("Сдаюсь"),
                                            QRectF(5460, 240, 855, 270), "Shape9", "Shape10");
 
-    // Only a click on OK judges: Enter in the box does nothing.
     connect(OK->label(), &Label::clicked, this, [this] {
         if (OK->isEnabled())
             judge();
     });
     connect(Сдаюсь->label(), &Label::clicked, this, [this] {
-        if (Сдаюсь->isEnabled())
-            giveUp();
+        if (!Сдаюсь->isEnabled())
+            return;
+        Ответ->clear();
+        giveUp();
     });
     for (LabelButton* b : {OK.get(), Сдаюсь.get()})
         connect(b->label(), &Label::hovered, this, [b] { b->setOutlineColor(look::orange); });
@@ -69,12 +79,6 @@ void TypedExerciseWindow::resetAnswerArea() {
     Ответ->setFocus();
 }
 
-void TypedExerciseWindow::restoreAnswerArea() {
-    OK->setEnabled(true);
-    Ответ->setEnabled(true);
-    Ответ->clear();
-}
-
 void TypedExerciseWindow::hideQuestions() {
     const double taskWidth = twips::width(Задание);
     for (QWidget* picture : std::as_const(pictures_)) {
@@ -83,34 +87,21 @@ void TypedExerciseWindow::hideQuestions() {
     }
 }
 
-void TypedExerciseWindow::showQuestion(int number) {
-    ExpectedAnswer.clear();
-    for (const TypedQuestion& q : exercise_.bank)
-        if (q.number == number)
-            ExpectedAnswer = q.accepted;
-    if (QWidget* picture = pictures_.value(number))
+void TypedExerciseWindow::showQuestion() {
+    if (QWidget* picture = pictures_.value(session_->QuestionNumber))
         picture->show();
 }
 
+void TypedExerciseWindow::showAnswerArea() {
+    Ответ->setEnabled(session_->answerOpen);
+    OK->setEnabled(session_->answerOpen);
+    Сдаюсь->setEnabled(session_->giveUpEnabled);
+}
+
 void TypedExerciseWindow::judge() {
-    const QString answer = Ответ->text();
-    if (answer.isEmpty()) {
-        showVerdict(QStringLiteral("Нужно дать ответ!"));
-        lesson_.PlayNamedSound(QStringLiteral("нет"));
-    } else if (ExpectedAnswer.contains(answer)) {
-        judgeRight();
-        Ответ->setEnabled(false);
-        OK->setEnabled(false);
-        Сдаюсь->setEnabled(false);
-        answered();
-        return;
-    } else {
-        const bool again = WrongTries > 0;
-        judgeWrong();
-        if (again)
-            Сдаюсь->setEnabled(true);
-    }
-    Ответ->setFocus();
+    showJudged(session_->answer(Ответ->text()));
+    if (session_->answerOpen)
+        Ответ->setFocus();
 }
 
 } // namespace exercises

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/ExerciseWindow.h"
+#include "exercises/TypedSession.h"
 
 #include <QHash>
 
@@ -10,28 +11,27 @@ class TextBox;
 
 namespace exercises {
 
-// The typed-answer family: the answer panel "Ответы" with the box "Ответ", "OK"
-// and "Сдаюсь"; a question is a picture in the task panel and one or two
-// accepted texts, compared exactly.
+// The typed-answer family's window: the answer panel "Ответы" with the box
+// "Ответ", "OK" and "Сдаюсь"; a question is a picture in the task panel. Only a
+// click on OK judges: Enter in the box does nothing.
 class TypedExerciseWindow : public ExerciseWindow {
 public:
-    TypedExerciseWindow(Lesson& lesson, const TypedExercise& exercise);
+    TypedExerciseWindow(Lesson& lesson, const ExerciseIdentity& id, const TypedExercise& exercise);
     ~TypedExerciseWindow() override;
 
-    // The accepted texts of the question on show (ExpectedAnswer).
-    QStringList ExpectedAnswer;
+    TypedSession& session() { return *session_; }
 
 protected:
     void resetAnswerArea() override;
     QWidget* answerArea() const override;
     void hideQuestions() override;
-    void showQuestion(int number) override;
-    void restoreAnswerArea() override;
+    void showQuestion() override;
+    void showAnswerArea() override;
 
 private:
     void judge();
 
-    TypedExercise exercise_;
+    TypedSession* session_;
     widgets::Frame* Ответы;
     widgets::TextBox* Ответ;
     std::unique_ptr<widgets::LabelButton> OK;

@@ -23,7 +23,8 @@ public:
     bool painted = false;
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() == QEvent::Paint &&
-            receiver->objectName() == QStringLiteral("Picture%1").arg(window_->QuestionNumber) &&
+            receiver->objectName() ==
+                QStringLiteral("Picture%1").arg(window_->session().QuestionNumber) &&
             receiver->parent() && receiver->parent()->objectName() == QStringLiteral("Задание"))
             painted = true;
         return false;
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     std::vector<double> ms;
     for (int i = 0; i < clicks; ++i) {
-        in<QLineEdit>(н1, "Ответ")->setText(н1->ExpectedAnswer.first());
+        in<QLineEdit>(н1, "Ответ")->setText(н1->session().ExpectedAnswer.first());
         emit in<widgets::Label>(н1, "OK")->clicked();
         settle();
         probe.painted = false;

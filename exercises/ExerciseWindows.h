@@ -1,7 +1,5 @@
 #pragma once
 
-#include "exercises/ExerciseData.h"
-
 struct Lesson;
 namespace widgets {
 class Desktop;
@@ -9,10 +7,8 @@ class Desktop;
 
 namespace exercises {
 
-// Each exercise, as data.
-TypedExercise nameTheNote(); // Н1, window "В0"
-
-// Registers the factory of every exercise window.
+// Defines one window for each row of the exercise catalogue; an exercise's
+// data, pictures included, is made when its window is first opened.
 void defineExerciseWindows(widgets::Desktop& desktop, Lesson& lesson);
 
 } // namespace exercises

@@ -1,0 +1,64 @@
+#include "exercises/Catalogue.h"
+
+namespace exercises {
+
+// The exercises' data, one file each.
+TypedExercise nameTheNote();       // Н1
+PointingExercise pointToTheNote(); // Н2
+ChoiceExercise noteDurations();    // Н7
+
+namespace {
+// The sections of the main menu: the panel of exercise buttons and the item of
+// the menu bar that drops it.
+struct Section {
+    const char* panel;
+    const char* barItem;
+};
+constexpr Section notes{"код", "кодир"};
+
+template <class Data> constexpr Family familyOf();
+template <> constexpr Family familyOf<TypedExercise>() {
+    return Family::Typed;
+}
+template <> constexpr Family familyOf<PointingExercise>() {
+    return Family::Pointing;
+}
+template <> constexpr Family familyOf<ChoiceExercise>() {
+    return Family::Choice;
+}
+
+template <class Data, Data (*make)()>
+CatalogueRow row(const char* window, const Section& section, const char* button) {
+    return {{QString::fromUtf8(window), QString::fromUtf8(section.panel),
+             QString::fromUtf8(section.barItem), QString::fromUtf8(button)},
+            familyOf<Data>(),
+            [] { return Exercise(make()); }};
+}
+} // namespace
+
+const std::vector<CatalogueRow>& catalogue() {
+    // Window names are written as the program has always named them: В0 and
+    // В1 with a Cyrillic В, the other notes windows with a Latin C.
+    static const std::vector<CatalogueRow> rows = {
+        row<TypedExercise, nameTheNote>("В0", notes, "В_0"),
+        row<PointingExercise, pointToTheNote>("В1", notes, "В_1"),
+        row<ChoiceExercise, noteDurations>("C6", notes, "В_6"),
+    };
+    return rows;
+}
+
+const CatalogueRow* catalogueRow(const QString& window) {
+    for (const CatalogueRow& r : catalogue())
+        if (r.id.window == window)
+            return &r;
+    return nullptr;
+}
+
+QHash<QString, QString> windowsByButton() {
+    QHash<QString, QString> windows;
+    for (const CatalogueRow& r : catalogue())
+        windows.insert(r.id.button, r.id.window);
+    return windows;
+}
+
+} // namespace exercises
