@@ -7,8 +7,10 @@
 #include "Keys.h"
 #include "Pointer.h"
 #include "app/Windows.h"
-#include "exercises/TypedExerciseWindow.h"
+#include "exercises/Catalogue.h"
+#include "exercises/ExerciseWindow.h"
 #include "lesson/Lesson.h"
+#include "lesson/state/WindowNames.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
@@ -21,54 +23,84 @@
 #include <QtTest>
 #include <optional>
 
+// Whether a control is on view in its window (the window itself may be hidden).
+inline bool visible(const QWidget* w) {
+    return w->isVisibleTo(w->window());
+}
+
 class LessonRun {
 public:
     LessonRun() {
         lesson.emplace(fakes.bundle(), desktop);
         defineWindows(desktop, *lesson);
-        menu = desktop.window(QStringLiteral("Титул"));
+        menu = desktop.window(window::menu);
         desktop.show(menu);
     }
 
-    QWidget* inMenu(const char* name) const {
-        QWidget* w = widgets::control<QWidget>(menu, QString::fromUtf8(name));
+    QWidget* inMenu(const QString& name) const {
+        QWidget* w = widgets::control<QWidget>(menu, name);
         if (!w)
-            qFatal("the menu has no control %s", name);
+            qFatal("the menu has no control %s", qPrintable(name));
         return w;
     }
-    // Opens Н1 from its menu button.
-    exercises::TypedExerciseWindow* openН1() {
-        qobject_cast<QPushButton*>(inMenu("В_0"))->click();
-        return exercise();
+    // Opens an exercise window from its menu button, with the given random
+    // numbers scripted.
+    template <class W = exercises::ExerciseWindow>
+    W* open(const QString& window, const QList<float>& script = {}) {
+        const exercises::CatalogueRow* row = exercises::catalogueRow(window);
+        if (!row)
+            qFatal("no exercise window %s", qPrintable(window));
+        fakes.random.script = script;
+        qobject_cast<QPushButton*>(inMenu(row->id.button))->click();
+        current = desktop.window(window);
+        return exercise<W>();
     }
-    exercises::TypedExerciseWindow* exercise() {
-        return desktop.window<exercises::TypedExerciseWindow>(QStringLiteral("В0"));
+    template <class W = exercises::ExerciseWindow> W* exercise() {
+        return dynamic_cast<W*>(current);
     }
-    template <class T = QWidget> T* get(const char* name) {
-        T* c = widgets::control<T>(exercise(), QString::fromUtf8(name));
+    template <class T = QWidget> T* get(const QString& name) const {
+        T* c = widgets::control<T>(current, name);
         if (!c)
-            qFatal("no control %s", name);
+            qFatal("%s has no control %s", qPrintable(current->objectName()), qPrintable(name));
         return c;
     }
+    void click(const QString& name) { pointer::click(get(name)); }
+    // Types into the answer box and clicks OK.
     void answer(const QString& text) {
-        auto* box = get<QLineEdit>("Ответ");
+        auto* box = get<QLineEdit>(QStringLiteral("Ответ"));
         box->clear();
         keys::type(box, text);
-        pointer::click(get("OK"));
+        click(QStringLiteral("OK"));
     }
-    void click(const char* name) { pointer::click(get(name)); }
+    // Повтор, with the next draws scripted.
+    void repeat(const QList<float>& script = {}) {
+        fakes.random.script = script;
+        click(QStringLiteral("Повтор"));
+    }
+    QString verdict() const {
+        auto* v = get<QLabel>(QStringLiteral("КакойОтвет"));
+        return visible(v) ? v->text() : QString();
+    }
     QStringList logged() const {
         QStringList texts;
         for (const auto& r : fakes.resultsFile.records)
             texts << r.text;
         return texts;
     }
-    bool isActive(const char* window) const {
-        return desktop.active() && desktop.active()->objectName() == QString::fromUtf8(window);
-    }
+    QString active() const { return desktop.active() ? desktop.active()->objectName() : QString(); }
 
     fakes::Services fakes;
     widgets::Desktop desktop;
     std::optional<Lesson> lesson;
     widgets::Form* menu = nullptr;
+    widgets::Form* current = nullptr;
 };
+
+// Scripted draws: the random number that draws question n of a bank of
+// `count` questions from `lo`, and right position k of 1..4.
+inline float drawFor(int n, int count, int lo) {
+    return (n - lo + 0.5f) / count;
+}
+inline float positionFor(int k) {
+    return (k - 1 + 0.5f) / 4;
+}

@@ -1,8 +1,6 @@
-// The rules of the multiple-choice exercises as pure functions: the options of
-// every question of the four banks for every right position, the log texts,
-// the "no repeat until all asked" draw and the right position's draw.
+// The banks of the multiple-choice exercises: the options of every question for
+// every right position, and the ranges and draw rules of the banks.
 
-#include "Fakes.h"
 #include "exercises/ChoiceBanks.h"
 
 #include <QtTest>
@@ -11,10 +9,11 @@ using namespace exercises;
 
 namespace {
 ChoiceBank bankNamed(const QString& code) {
-    for (const ChoiceBank& b : {noteDurationsBank(), meterBank(), intervalsBank(), keysBank()})
-        if (b.texts.code == code)
-            return b;
-    qFatal("no bank %s", qPrintable(code));
+    const QMap<QString, ChoiceBank (*)()> banks{
+        {"Н7", noteDurationsBank}, {"M1", meterBank}, {"И1", intervalsBank}, {"Тн1", keysBank}};
+    if (!banks.contains(code))
+        qFatal("no bank %s", qPrintable(code));
+    return banks.value(code)();
 }
 
 // One row of a bank's table: the question, its answer and its three
@@ -121,89 +120,24 @@ private slots:
         QCOMPARE((QList<int>{d.d2, d.d3, d.d1}), from);
     }
 
-    // Ranges, draw rules and what each exercise writes: the right text of o4
-    // has one more leading space except in Н7.
-    void banksAndTheirTexts_data() {
+    // Ranges and draw rules.
+    void banks_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("lo");
         QTest::addColumn<int>("last");
         QTest::addColumn<bool>("unasked");
-        QTest::addColumn<QStringList>("texts"); // right, right on o4, wrong, wrong prefix
-        QTest::newRow("Н7") << "Н7" << 1 << 8 << true
-                            << QStringList{" Н7 - да, ", " Н7 - да, ", " Н7 - нет, ", "Н7/"};
-        QTest::newRow("M1") << "M1" << 2 << 7 << false
-                            << QStringList{" M1 - yes, ", "  M1 - yes, ", " M1 - no, ", "M1/"};
-        QTest::newRow("И1") << "И1" << 2 << 10 << false
-                            << QStringList{" И1 - да, ", "  И1 - да, ", " И1 - нет, ", "И1/"};
-        QTest::newRow("Тн1") << "Тн1" << 1 << 10 << false
-                             << QStringList{" Тн1 - да, ", "  Тн1 - да, ", " Тн1 - нет, ", "Тн1/"};
+        QTest::newRow("Н7") << "Н7" << 1 << 8 << true;
+        QTest::newRow("M1") << "M1" << 2 << 7 << false;
+        QTest::newRow("И1") << "И1" << 2 << 10 << false;
+        QTest::newRow("Тн1") << "Тн1" << 1 << 10 << false;
     }
-    void banksAndTheirTexts() {
+    void banks() {
         QFETCH(QString, code);
         const ChoiceBank b = bankNamed(code);
         QTEST(b.lo, "lo");
         QTEST(b.last(), "last");
         QTEST(b.rule == DrawRule::NoRepeatUntilAllAsked, "unasked");
         QCOMPARE(b.rightPositionDiffers, b.rule == DrawRule::DiffersFromLast);
-        QTEST((QStringList{b.texts.right, b.rightOnLast, b.texts.wrong, b.texts.wrongPrefix}),
-              "texts");
-        QCOMPARE(b.texts.wrongMessage,
-                 QStringLiteral("Ответ неверный! Посмотрите пояснение и попробуйте ещё раз"));
-        // The Latin M of M1, the Cyrillic letters of the others.
-        QCOMPARE(b.texts.code.at(0).unicode() < 128, code == QLatin1String("M1"));
-    }
-
-    // Eight draws ask each question once, whatever the generator repeats; the
-    // ninth starts a new cycle and is taken at once, even if it repeats the eighth.
-    void noRepeatUntilAllAsked() {
-        fakes::Random random;
-        auto r = [](int n) { return (n - 1 + 0.5f) / 8; };
-        random.script = {r(3), r(3), r(5), r(3), r(5), r(1), r(8), r(2),
-                         r(2), r(1), r(7), r(6), r(6), r(7), r(4)};
-        AskedFlags asked;
-        QList<int> order;
-        for (int i = 0; i < 8; ++i)
-            order << drawUnasked(random, asked, 8, 1);
-        QCOMPARE(order, (QList<int>{3, 5, 1, 8, 2, 7, 6, 4}));
-        QCOMPARE(asked, (AskedFlags{1, 2, 3, 4, 5, 6, 7, 8}));
-        QVERIFY(random.script.isEmpty());
-        random.script = {r(4), r(4)};
-        QCOMPARE(drawUnasked(random, asked, 8, 1), 4);
-        QCOMPARE(asked, (AskedFlags{0, 0, 0, 4, 0, 0, 0, 0}));
-        QCOMPARE(random.script.size(), 1);
-        QCOMPARE(random.reseeds, 9);
-    }
-
-    void stuckGeneratorsDoNotHang() {
-        fakes::Random random; // 0.5 forever: question 5, position 3
-        AskedFlags asked{1, 0, 0, 0, 5, 0, 0, 0};
-        QCOMPARE(drawUnasked(random, asked, 8, 1), 6);
-        asked = {1, 2, 3, 4, 5, 6, 7, 0};
-        QCOMPARE(drawUnasked(random, asked, 8, 1), 8);
-        QCOMPARE(drawRightPosition(random, true, 3), 4);
-        QCOMPARE(drawRightPosition(random, false, 3), 3);
-    }
-
-    void rightPosition_data() {
-        QTest::addColumn<QList<float>>("script");
-        QTest::addColumn<bool>("differs");
-        QTest::addColumn<int>("last");
-        QTest::addColumn<int>("expected");
-        QTest::addColumn<int>("draws");
-        QTest::newRow("first") << QList<float>{0.0f} << true << 0 << 1 << 1;
-        QTest::newRow("highest") << QList<float>{0.99999994f} << true << 0 << 4 << 1;
-        QTest::newRow("same drawn again") << QList<float>{0.3f, 0.3f, 0.8f} << true << 2 << 4 << 3;
-        QTest::newRow("Н7 may repeat") << QList<float>{0.3f} << false << 2 << 2 << 1;
-    }
-    void rightPosition() {
-        QFETCH(QList<float>, script);
-        QFETCH(bool, differs);
-        QFETCH(int, last);
-        QFETCH(int, draws);
-        fakes::Random random;
-        random.script = script;
-        QTEST(drawRightPosition(random, differs, last), "expected");
-        QCOMPARE(script.size() - random.script.size(), draws);
     }
 };
 

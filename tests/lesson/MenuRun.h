@@ -22,7 +22,9 @@ struct MenuRun {
     MenuRun() {
         twips::overrideScreenSize(QSize(1280, 1024));
         lesson.emplace(fakes.bundle(), desktop);
-        desktop.define(MainMenu::name, [this] { return new MainMenu(*lesson); });
+        desktop.define(MainMenu::name, [this] {
+            return new MainMenu(*lesson, {{QStringLiteral("В_0"), exercise}});
+        });
         desktop.define(HelpWindow::name, [this] { return new HelpWindow(*lesson); });
         desktop.define(ResultsWindow::name, [this] { return new ResultsWindow(*lesson); });
         desktop.define(exercise, [] { return new widgets::Form(exercise, look::lightYellow); });

@@ -28,3 +28,33 @@ inline void click(QWidget* w, QPoint at = QPoint(-1, -1)) {
 }
 
 } // namespace pointer
+
+namespace pointer {
+
+// The control of `window` under a point of the window, as the window system
+// finds it (controls transparent to the pointer are passed over), and the
+// point in that control.
+inline QPair<QWidget*, QPoint> under(QWidget* window, QPoint at) {
+    QWidget* w = window->childAt(at);
+    if (!w)
+        w = window;
+    return {w, w->mapFrom(window, at)};
+}
+
+// A click and a pointer move at a point of a window, delivered to the control
+// under it.
+inline void clickAt(QWidget* window, QPoint at) {
+    const auto [w, local] = under(window, at);
+    click(w, local);
+}
+inline void restAt(QWidget* window, QPoint at) {
+    const auto [w, local] = under(window, at);
+    rest(w, local);
+}
+
+// The centre of a control, in its window.
+inline QPoint centreOf(QWidget* control) {
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+} // namespace pointer

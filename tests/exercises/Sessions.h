@@ -1,0 +1,38 @@
+#pragma once
+
+// An exercise session on fake services, without a window: the lesson's
+// variables, a results log whose records the fake file keeps, and the data of
+// a catalogue row.
+
+#include "Fakes.h"
+#include "exercises/Catalogue.h"
+#include "exercises/ChoiceSession.h"
+#include "exercises/PointingSession.h"
+#include "exercises/TypedSession.h"
+#include "lesson/state/LessonState.h"
+#include "lesson/state/SettingsStore.h"
+#include "results_log/ResultsLog.h"
+
+#include <QtTest>
+
+template <class Data> Data exerciseData(const QString& window) {
+    const exercises::CatalogueRow* row = exercises::catalogueRow(window);
+    if (!row)
+        qFatal("no exercise window %s", qPrintable(window));
+    return std::get<Data>(row->make());
+}
+
+struct SessionRun {
+    fakes::Services fakes;
+    LessonState state;
+    SettingsStore settings{fakes.settings};
+    ResultsLog log{state, settings, fakes.resultsFile, fakes.clock};
+
+    exercises::SessionServices services() { return {state, log, fakes.random}; }
+    QStringList logged() const {
+        QStringList texts;
+        for (const auto& r : fakes.resultsFile.records)
+            texts << r.text;
+        return texts;
+    }
+};

@@ -1,0 +1,232 @@
+// Every row of the exercise catalogue, checked alike: the window and its main
+// menu button belong to each other, the bank runs without gaps, pointing
+// targets lie on note heads or keys the engine really draws, the four options
+// of a choice question differ, and wherever the answer follows from the
+// picture (a note's name from its pitch and clef, a duration from the note
+// asked) the answer is checked against the picture's data. A new exercise gets
+// these checks by adding its row.
+
+#include "exercises/Catalogue.h"
+#include "lesson/MenuSections.h"
+#include "notation/LaidDrawing.h"
+#include "notation/Pitch.h"
+
+#include <QtTest>
+#include <set>
+
+using namespace exercises;
+
+namespace {
+QString utf8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The menu buttons that do not lead to an exercise yet.
+const QStringList notYetBuilt{"В_2", "В_3", "В_4", "В_5", "В_7", "P_0", "P_1",
+                              "P_2", "P_3", "Z_1", "Z_2", "E_1", "K_1"};
+
+// Every name under which a written pitch may be asked or answered: its Russian
+// name ("си бемоль") and its letter as Russian schools write it (B for B flat,
+// H for B).
+QStringList namesOf(const notation::Pitch& p) {
+    return {notation::russianName(p), notation::letterName(p)};
+}
+
+// The duration of a note as the choice exercises name it.
+QString durationName(notation::Duration d, int dots) {
+    using D = notation::Duration;
+    static const QMap<QPair<D, int>, QString> names{
+        {{D::Whole, 0}, "целая"},         {{D::Half, 0}, "половинная"},
+        {{D::Half, 1}, "три четверти"},   {{D::Quarter, 0}, "четвертная"},
+        {{D::Quarter, 1}, "три восьмых"}, {{D::Eighth, 0}, "восьмая"},
+        {{D::Eighth, 1}, "3/16"},         {{D::Sixteenth, 0}, "шестнадцатая"}};
+    return names.value({d, dots});
+}
+
+// The single written note of a question picture, if that is what it shows.
+std::optional<notation::Pitch> singleNote(const Drawing& drawing) {
+    const auto* staff = std::get_if<notation::StaffModel>(&drawing);
+    if (!staff)
+        return std::nullopt;
+    std::optional<notation::Pitch> found;
+    for (const notation::Element& e : staff->elements) {
+        const notation::Chord* c = e.chord();
+        if (!c)
+            continue;
+        if (found || c->heads.size() != 1)
+            return std::nullopt;
+        found = c->heads.first().pitch;
+    }
+    return found;
+}
+
+QList<int> numbersOf(const Exercise& e) {
+    QList<int> numbers;
+    if (const auto* t = std::get_if<TypedExercise>(&e))
+        for (const TypedQuestion& q : t->bank)
+            numbers << q.number;
+    if (const auto* p = std::get_if<PointingExercise>(&e))
+        for (const PointingQuestion& q : p->bank)
+            numbers << q.number;
+    if (const auto* c = std::get_if<ChoiceExercise>(&e))
+        for (int n = c->bank.lo; n <= c->bank.last(); ++n)
+            numbers << n;
+    return numbers;
+}
+
+const ExerciseTexts& textsOf(const Exercise& e) {
+    return std::visit([](const auto& x) -> const ExerciseTexts& { return x.frame.texts; }, e);
+}
+} // namespace
+
+class CatalogueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() {
+        QTest::addColumn<QString>("window");
+        for (const CatalogueRow& r : catalogue())
+            QTest::newRow(qPrintable(r.id.window)) << r.id.window;
+    }
+
+    // The row's button is on the main menu exactly once, in the row's panel,
+    // which the row's bar item drops.
+    void windowAndMenuButtonBelongToEachOther() {
+        QFETCH_GLOBAL(QString, window);
+        const CatalogueRow* row = catalogueRow(window);
+        QVERIFY(row);
+        int found = 0;
+        for (const menu::SectionData& s : menu::sections())
+            for (const menu::ExerciseButtonData& b : s.buttons)
+                if (utf8(b.name) == row->id.button) {
+                    ++found;
+                    QCOMPARE(utf8(s.panel), row->id.panel);
+                }
+        QCOMPARE(found, 1);
+        int items = 0;
+        for (const menu::BarItemData& item : menu::barItems())
+            if (utf8(item.normal) == row->id.barItem) {
+                ++items;
+                QCOMPARE(utf8(item.panel), row->id.panel);
+            }
+        QCOMPARE(items, 1);
+        QCOMPARE(windowsByButton().value(row->id.button), window);
+    }
+
+    // The data agrees with its row, the bank's numbers run from the lowest
+    // without gaps, and the texts the window writes are there.
+    void dataOfTheRow() {
+        QFETCH_GLOBAL(QString, window);
+        const CatalogueRow* row = catalogueRow(window);
+        const Exercise e = row->make();
+        QCOMPARE(int(e.index()), int(row->family));
+        const QList<int> numbers = numbersOf(e);
+        QVERIFY(!numbers.isEmpty());
+        const int lo = *std::min_element(numbers.begin(), numbers.end());
+        for (int i = 0; i < numbers.size(); ++i)
+            QVERIFY2(numbers.contains(lo + i), qPrintable(QString("no question %1").arg(lo + i)));
+        QCOMPARE(std::set<int>(numbers.begin(), numbers.end()).size(), size_t(numbers.size()));
+        const ExerciseTexts& t = textsOf(e);
+        QVERIFY(!t.code.isEmpty() && !t.right.isEmpty() && !t.wrong.isEmpty());
+        QVERIFY(t.right.startsWith(' ') && t.wrong.startsWith(' '));
+        QCOMPARE(t.giveUp.isEmpty(), row->family != Family::Typed);
+        QCOMPARE(t.wrongMessage.isEmpty(), row->family == Family::Pointing);
+    }
+
+    // A typed answer that follows from a one-note picture is the note's name.
+    void typedAnswersFollowFromThePictures() {
+        QFETCH_GLOBAL(QString, window);
+        const Exercise e = catalogueRow(window)->make();
+        const auto* typed = std::get_if<TypedExercise>(&e);
+        if (!typed)
+            QSKIP("not a typed-answer exercise");
+        for (const TypedQuestion& q : typed->bank) {
+            QVERIFY(!q.accepted.isEmpty());
+            const std::optional<notation::Pitch> p = singleNote(q.picture.drawing);
+            QVERIFY2(p, qPrintable(QString("question %1: no check for its picture").arg(q.number)));
+            for (const QString& a : q.accepted)
+                QVERIFY2(namesOf(*p).contains(a),
+                         qPrintable(QString("%1: %2").arg(q.number).arg(a)));
+        }
+    }
+
+    // Every target stands for a note head or key that the engine draws, inside
+    // the target's design rectangle; a click on it is right exactly for the
+    // questions that name its note.
+    void pointingTargetsLieOnTheDrawing() {
+        QFETCH_GLOBAL(QString, window);
+        const Exercise e = catalogueRow(window)->make();
+        const auto* pointing = std::get_if<PointingExercise>(&e);
+        if (!pointing)
+            QSKIP("not a pointing exercise");
+        const notation::LaidDrawing laid(pointing->background.drawing);
+        const QRectF area = pointing->background.rect; // twips in зад2
+        QSet<QString> names;
+        for (const TargetData& t : pointing->targets) {
+            QVERIFY2(!names.contains(t.name), qPrintable(t.name));
+            names.insert(t.name);
+            const QRectF head = laid.rectOf(t.covers, area);
+            QVERIFY2(!head.isEmpty(), qPrintable(t.name));
+            QCOMPARE(laid.elementAt(head.center(), area), t.covers);
+            QVERIFY2(t.rect.contains(head.center()), qPrintable(t.name));
+            const auto* staff = laid.staff();
+            if (!staff)
+                continue;
+            const auto& model = std::get<notation::StaffModel>(pointing->background.drawing);
+            const notation::Pitch p = model.elements.at(t.covers).chord()->heads.first().pitch;
+            for (const PointingQuestion& q : pointing->bank)
+                QVERIFY2(t.answerSet.contains(q.number) == namesOf(p).contains(q.text),
+                         qPrintable(QString("%1 for \"%2\"").arg(t.name, q.text)));
+        }
+        for (const PointingQuestion& q : pointing->bank)
+            QVERIFY(
+                std::any_of(pointing->targets.begin(), pointing->targets.end(),
+                            [&](const TargetData& t) { return t.answerSet.contains(q.number); }));
+    }
+
+    // For every question and every right position the four options differ and
+    // exactly one is the answer; a duration asked of a note of the picture is
+    // that note's duration.
+    void choiceOptionsAndAnswers() {
+        QFETCH_GLOBAL(QString, window);
+        const Exercise e = catalogueRow(window)->make();
+        const auto* choice = std::get_if<ChoiceExercise>(&e);
+        if (!choice)
+            QSKIP("not a multiple-choice exercise");
+        const ChoiceBank& bank = choice->bank;
+        for (int n = bank.lo; n <= bank.last(); ++n)
+            for (int k = 1; k <= 4; ++k) {
+                const auto o = options(bank, n, k);
+                const QStringList shown{o[0], o[1], o[2], o[3]};
+                QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 4);
+                QCOMPARE(shown.indexOf(bank.answer(n)), k - 1);
+            }
+        if (!choice->askedLabel)
+            return;
+        // The note named after the task is written once in the picture, with
+        // the duration of the answer.
+        QCOMPARE(choice->askedNames.size(), bank.count());
+        const auto& melody = std::get<notation::StaffModel>(choice->taskPictures.first().drawing);
+        for (int n = bank.lo; n <= bank.last(); ++n) {
+            const QString asked = choice->askedNames.at(n - bank.lo);
+            QStringList durations;
+            for (const notation::Element& el : melody.elements)
+                if (const notation::Chord* c = el.chord())
+                    if (notation::russianName(c->heads.first().pitch) == asked)
+                        durations << durationName(c->duration, el.dots);
+            QCOMPARE(durations, QStringList{bank.answer(n)});
+        }
+    }
+
+    // Every button of the main menu leads to a row, but those still to come.
+    void everyMenuButtonHasAnExercise() {
+        for (const menu::SectionData& s : menu::sections())
+            for (const menu::ExerciseButtonData& b : s.buttons)
+                QVERIFY2(windowsByButton().contains(utf8(b.name)) !=
+                             notYetBuilt.contains(utf8(b.name)),
+                         b.name);
+    }
+};
+
+QTEST_MAIN(CatalogueTest)
+#include "test_catalogue.moc"

@@ -1,0 +1,282 @@
+// The three families' sessions without their windows, one table per family
+// whose rows are exercises and sequences of events: what each sequence writes
+// into the results log, the counters it leaves, the summary entries of the
+// ways out of a question, and what the window is told to show.
+
+#include "Sessions.h"
+#include "exercises/ChoiceBanks.h"
+
+using namespace exercises;
+
+namespace {
+// What a sequence leaves behind.
+struct Expected {
+    QStringList log;
+    int correctCount = 0, rightCount = 0, wrongTries = 0;
+    QString correctList, wrongList;
+    QString verdict;      // empty: hidden
+    QString explanations; // "1" shown, "0" hidden, per frame
+    bool answered = false;
+};
+
+void addRow(const char* name, const QString& window, const QStringList& events, const Expected& e) {
+    QTest::newRow(name) << window << events << e.log << e.correctCount << e.rightCount
+                        << e.wrongTries << e.correctList << e.wrongList << e.verdict
+                        << e.explanations << e.answered;
+}
+
+void columns() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<int>("correctCount");
+    QTest::addColumn<int>("rightCount");
+    QTest::addColumn<int>("wrongTries");
+    QTest::addColumn<QString>("correctList");
+    QTest::addColumn<QString>("wrongList");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("explanations");
+    QTest::addColumn<bool>("answered");
+}
+
+// Runs the ways out of a question common to every family; false for an event
+// that is the family's own.
+bool leaving(ExerciseSession& s, const QString& event) {
+    if (event == "Повтор") {
+        s.next();
+        s.begin();
+    } else if (event == "Меню" || event == "Вопросы") {
+        s.leave();
+    } else if (event == "enter") { // coming back from the menu
+        s.begin();
+    } else if (event == "finish") {
+        s.finish();
+    } else if (event == "Сдаюсь") {
+        s.giveUp();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void check(SessionRun& run, const ExerciseSession& s) {
+    QTEST(run.logged(), "log");
+    QTEST(int(run.state.CorrectCount), "correctCount");
+    QTEST(int(s.RightCount), "rightCount");
+    QTEST(int(s.WrongTries), "wrongTries");
+    QTEST(run.state.CorrectList, "correctList");
+    QTEST(run.state.WrongList, "wrongList");
+    QTEST(s.view().verdict, "verdict");
+    QString shown;
+    for (bool e : s.view().explanations)
+        shown += e ? '1' : '0';
+    QTEST(shown, "explanations");
+    QTEST(s.view().answered, "answered");
+}
+
+const QString tryAgain = "Ответ неверный! Посмотрите пояснение и попробуйте ещё раз";
+} // namespace
+
+class SessionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Typed answers: "right" types an accepted text, "wrong" a text that is
+    // never right, "empty" clicks OK on an empty box.
+    void typed_data() {
+        columns();
+        const QString н1 = "В0", нет = " Н1 - нет,", да = " Н1 - да,";
+        const QString wrong = "Ответ неверный! Посмотрите пояснение", none = "Нужно дать ответ!";
+        addRow("Н1 empty", н1, {"empty"}, {{}, 0, 0, 0, "", "", none, "0"});
+        addRow("Н1 right first", н1, {"right"}, {{да}, 1, 1, 0, "", "", rightVerdict, "0", true});
+        addRow("Н1 wrong, empty", н1, {"wrong", "empty"}, {{нет}, 0, 0, 1, "", "", none, "1"});
+        addRow("Н1 wrong, wrong, right", н1, {"wrong", "wrong", "right"},
+               {{нет, нет}, 0, 0, 2, "", "", rightVerdict, "1", true});
+        addRow("Н1 wrong, wrong, right, Повтор", н1, {"wrong", "wrong", "right", "Повтор"},
+               {{нет, нет}, 0, 0, 0, "", "Н1/2 ", "", "0"});
+        addRow("Н1 wrong, wrong, give up", н1, {"wrong", "wrong", "Сдаюсь"},
+               {{нет, нет, " Н1 - пропуск, "}, 0, 0, 0, "", "Н1/2/0 ", "", "0"});
+        addRow("Н1 give up refused after one wrong", н1, {"wrong", "Сдаюсь"},
+               {{нет}, 0, 0, 1, "", "", wrong, "1"});
+        addRow("Н1 three right, Меню", н1, {"right", "Повтор", "right", "Повтор", "right", "Меню"},
+               {{да, да, да}, 3, 0, 0, " 3Н1", "", "", "0", true});
+        addRow("Н1 right, finish", н1, {"right", "finish"},
+               {{да}, 1, 1, 0, " Н1", "", rightVerdict, "0", true});
+        addRow("Н1 wrong, right, Вопросы, enter, right", н1,
+               {"wrong", "right", "Вопросы", "enter", "right"},
+               {{нет, да}, 1, 1, 0, "", "Н1/1 ", rightVerdict, "0", true});
+    }
+    void typed() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, events);
+        SessionRun run;
+        TypedSession s(run.services(), exerciseData<TypedExercise>(window));
+        s.begin();
+        for (const QString& e : events) {
+            if (e == "right")
+                s.answer(s.ExpectedAnswer.first());
+            else if (e == "wrong")
+                s.answer(QStringLiteral("?"));
+            else if (e == "empty")
+                s.answer(QString());
+            else
+                QVERIFY2(leaving(s, e), qPrintable(e));
+        }
+        check(run, s);
+        QCOMPARE(s.answerOpen, !s.view().answered);
+    }
+
+    // Pointing: "right" clicks the first target whose answer set holds the
+    // question, "wrong" the first that does not.
+    void pointing_data() {
+        columns();
+        const QString н2 = "В1", no = " N2 - no,", yes = " N2 - yes,";
+        addRow("Н2 right first", н2, {"right"}, {{yes}, 1, 1, 0, "", "", rightVerdict, "0", true});
+        addRow("Н2 wrong twice", н2, {"wrong", "wrong"},
+               {{no, no}, 0, 0, 2, "", "", tryAgain, "1"});
+        addRow("Н2 wrong, wrong, right, Повтор", н2, {"wrong", "wrong", "right", "Повтор"},
+               {{no, no}, 0, 0, 0, "", "N2/2 ", "", "0"});
+        addRow("Н2 right, Повтор, right, Меню", н2, {"right", "Повтор", "right", "Меню"},
+               {{yes, yes}, 2, 0, 0, " 2N2", "", "", "0", true});
+        addRow("Н2 clicks after the right one", н2, {"right", "wrong", "right"},
+               {{yes}, 1, 1, 0, "", "", rightVerdict, "0", true});
+        addRow("Н2 wrong, right, finish", н2, {"wrong", "right", "finish"},
+               {{no}, 0, 0, 1, "", "N2/1 ", rightVerdict, "1", true});
+    }
+    void pointing() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, events);
+        SessionRun run;
+        const PointingExercise data = exerciseData<PointingExercise>(window);
+        PointingSession s(run.services(), data);
+        s.begin();
+        for (const QString& e : events) {
+            if (e == "right" || e == "wrong") {
+                const bool right = e == "right";
+                const auto t = std::find_if(data.targets.begin(), data.targets.end(), [&](auto& t) {
+                    return t.answerSet.contains(s.QuestionNumber) == right;
+                });
+                QVERIFY(t != data.targets.end());
+                s.answer(*t);
+            } else {
+                QVERIFY2(leaving(s, e), qPrintable(e));
+            }
+        }
+        check(run, s);
+        QCOMPARE(s.open, !s.view().answered);
+    }
+
+    // Choice: "right" clicks the option holding the answer, "wrong" the first
+    // enabled option that does not.
+    void choice_data() {
+        columns();
+        const QString н7 = "C6", нет = " Н7 - нет, ", да = " Н7 - да, ";
+        addRow("Н7 right first", н7, {"right"}, {{да}, 1, 1, 0, "", "", rightVerdict, "00", true});
+        addRow("Н7 wrong once", н7, {"wrong"}, {{нет}, 0, 0, 1, "", "", tryAgain, "10"});
+        addRow("Н7 wrong, wrong, right", н7, {"wrong", "wrong", "right"},
+               {{нет, нет}, 0, 0, 2, "", "", rightVerdict, "11", true});
+        addRow("Н7 three wrong, right, Повтор", н7, {"wrong", "wrong", "wrong", "right", "Повтор"},
+               {{нет, нет, нет}, 0, 0, 0, "", "Н7/3 ", "", "00"});
+        addRow("Н7 right, Повтор, right, Вопросы", н7, {"right", "Повтор", "right", "Вопросы"},
+               {{да, да}, 2, 0, 0, " 2Н7", "", "", "00", true});
+    }
+    void choice() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, events);
+        SessionRun run;
+        ChoiceSession s(run.services(), exerciseData<ChoiceExercise>(window));
+        s.begin();
+        for (const QString& e : events) {
+            if (e == "right") {
+                s.choose(s.RightPosition);
+            } else if (e == "wrong") {
+                int k = 1;
+                while (k == s.RightPosition || s.options()[k - 1] != ChoiceSession::Option::Enabled)
+                    ++k;
+                s.choose(k);
+            } else {
+                QVERIFY2(leaving(s, e), qPrintable(e));
+            }
+        }
+        check(run, s);
+    }
+
+    // A choice question: wrongly chosen options are greyed, a right one stays
+    // alone, and an option that is not enabled takes no click.
+    void choiceOptionsAfterEachClick() {
+        SessionRun run;
+        ChoiceSession s(run.services(), exerciseData<ChoiceExercise>("C6"));
+        run.fakes.random.script = {0.1f, 0.6f}; // question 1, right under o3
+        s.begin();
+        QCOMPARE(int(s.RightPosition), 3);
+        using O = ChoiceSession::Option;
+        const auto states = [&] {
+            QString out;
+            for (O o : s.options())
+                out += o == O::Enabled ? 'e' : o == O::Disabled ? 'd' : '-';
+            return out;
+        };
+        QCOMPARE(states(), "eeee");
+        QCOMPARE(s.choose(4), sounds::wrong);
+        QCOMPARE(states(), "eeed");
+        QCOMPARE(s.choose(4), QString());
+        QCOMPARE(run.logged().size(), 1);
+        QCOMPARE(s.choose(3), sounds::right);
+        QCOMPARE(states(), "--d-");
+        QCOMPARE(s.choose(1), QString());
+        QCOMPARE(run.logged(), (QStringList{" Н7 - нет, "}));
+    }
+
+    // Under the other draw rule neither the question nor the right position
+    // comes twice in a row (draws that repeat are drawn again), and a right
+    // first click on o4 writes the right text of o4. The fixture is the meter
+    // bank with its texts.
+    void choiceWithTheDiffersFromLastRule() {
+        ChoiceExercise meter;
+        meter.bank = meterBank();
+        meter.frame.texts.code = "M1";
+        meter.frame.texts.right = " M1 - yes, ";
+        meter.frame.texts.wrong = " M1 - no, ";
+        meter.rightOnLast = "  M1 - yes, ";
+        const auto question = [](int n) { return (n - 2 + 0.5f) / 6; };
+        const auto position = [](int k) { return (k - 1 + 0.5f) / 4; };
+        SessionRun run;
+        ChoiceSession s(run.services(), meter);
+        run.fakes.random.script = {question(5), position(4)};
+        s.begin();
+        QCOMPARE(int(s.QuestionNumber), 5);
+        s.choose(4);
+        s.next();
+        run.fakes.random.script = {question(5), question(5), question(6), position(4), position(2)};
+        s.begin();
+        QCOMPARE(int(s.QuestionNumber), 6);
+        QCOMPARE(int(s.PreviousQuestion), 6);
+        QCOMPARE(int(s.RightPosition), 2);
+        QCOMPARE(int(s.LastRightPosition), 2);
+        QVERIFY(run.fakes.random.script.isEmpty());
+        // Question 6 under o2: D1 comes from question 5.
+        QCOMPARE(QStringList(s.captions().begin(), s.captions().end()),
+                 (QStringList{"3/4", "6/8", "2/4", "2/8"}));
+        s.choose(2);
+        QCOMPARE(run.logged(), (QStringList{"  M1 - yes, ", " M1 - yes, "}));
+    }
+
+    // The sounds of the verdicts, and every activation counted in the lesson.
+    void soundsAndQuestionCount() {
+        SessionRun run;
+        TypedSession s(run.services(), exerciseData<TypedExercise>("В0"));
+        s.begin();
+        QCOMPARE(s.answer(QString()), sounds::wrong);
+        QCOMPARE(s.answer(s.ExpectedAnswer.first() + " "), sounds::wrong);
+        QCOMPARE(s.answer(s.ExpectedAnswer.first()), sounds::right);
+        QCOMPARE(s.answer(s.ExpectedAnswer.first()), QString()); // the box is closed
+        s.next();
+        s.begin();
+        s.leave();
+        s.begin();
+        QCOMPARE(int(run.state.QuestionCount), 3);
+    }
+};
+
+QTEST_MAIN(SessionsTest)
+#include "test_sessions.moc"
