@@ -2,10 +2,7 @@
 
 #include "Sheet.h"
 
-#include "notation/KeyboardLayout.h"
-#include "notation/KeyboardPainter.h"
-
-#include <memory>
+#include "notation/KeyboardModel.h"
 
 using namespace notation;
 
@@ -14,17 +11,9 @@ namespace {
 constexpr double review = 26; // pixels per white key on the review sheets
 const QColor red(220, 30, 30);
 
-void addKeyboard(Sheet& sheet, const KeyboardModel& m) {
-    auto model = std::make_shared<KeyboardModel>(m);
-    auto layout = std::make_shared<KeyboardLayout>(*model);
-    sheet.addPicture(layout->frame().size(), [model, layout](QPainter& p, const QRectF& r) {
-        KeyboardPainter::paint(p, *layout, r, QColor(255, 255, 225));
-    });
-}
-
 // Three octaves from E with every A red, and the same keyboard labelled with syllables and
 // letters, a dark line before each C.
-QImage labelledWhiteKeys() {
+Sheet labelledWhiteKeys() {
     KeyboardModel red_a;
     for (int octave = 3; octave <= 5; ++octave)
         red_a.fills.insert(pitch(Letter::A, octave).midi(), red);
@@ -38,14 +27,14 @@ QImage labelledWhiteKeys() {
         named.labels.append(l);
     }
     Sheet s(review);
-    addKeyboard(s, red_a);
-    addKeyboard(s, named);
-    return s.render();
+    s.add(keyboardPicture(QStringLiteral("three octaves from E, every A red"), red_a));
+    s.add(keyboardPicture(QStringLiteral("white keys named, a line before each C"), named));
+    return s;
 }
 
 // Four octaves cut through a D at each end, every C-sharp red; an octave with both names of
 // every black key over it and one key outlined.
-QImage blackKeys() {
+Sheet blackKeys() {
     KeyboardModel wide;
     wide.first = pitch(Letter::D, 3);
     wide.last = pitch(Letter::D, 7);
@@ -73,14 +62,14 @@ QImage blackKeys() {
             {n.key.midi(), QString::fromUtf8(n.text), QColor(0, 0, 128), red, QPointF(n.dx, n.dy)});
     named.outlines.append({pitch(Letter::D, 4, 1).midi(), red, 0.1});
     Sheet s(review);
-    addKeyboard(s, wide);
-    addKeyboard(s, named);
-    return s.render();
+    s.add(keyboardPicture(QStringLiteral("four octaves cut through D, every C sharp red"), wide));
+    s.add(keyboardPicture(QStringLiteral("black keys with both names, one outlined"), named));
+    return s;
 }
 
 } // namespace
 
-QList<QPair<QString, QImage>> keyboardSamples() {
+QList<Sample> keyboardSamples() {
     return {{QStringLiteral("keyboard-white-keys"), labelledWhiteKeys()},
             {QStringLiteral("keyboard-black-keys"), blackKeys()}};
 }

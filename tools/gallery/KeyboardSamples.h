@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QImage>
-#include <QList>
-#include <QPair>
-#include <QString>
+#include "Sheet.h"
 
-// Keyboard pictures for review: name and image.
-QList<QPair<QString, QImage>> keyboardSamples();
+// Review sheets of piano keyboards: coloured, labelled and outlined keys.
+QList<Sample> keyboardSamples();

@@ -3,9 +3,6 @@
 #include "Sheet.h"
 
 #include "notation/StaffLayout.h"
-#include "notation/StaffPainter.h"
-
-#include <QPainter>
 
 using namespace notation;
 
@@ -16,7 +13,7 @@ using D = Duration;
 using A = Accidental;
 using L = Letter;
 
-QImage notesInOrder(Clef clef, int fromOctave, int toOctave) {
+Sheet notesInOrder(Clef clef, int fromOctave, int toOctave) {
     StaffModel m;
     m.clef = clef;
     m.spacing = 0.45;
@@ -26,11 +23,16 @@ QImage notesInOrder(Clef clef, int fromOctave, int toOctave) {
     }
     m.add(bar(BarKind::Final));
     Sheet s(review);
-    s.addStaves({m});
-    return s.render();
+    s.add(staffPicture(
+        QStringLiteral("%1 clef, C%2 to C%3")
+            .arg(clef == Clef::Treble ? QStringLiteral("treble") : QStringLiteral("bass"))
+            .arg(fromOctave)
+            .arg(toOctave),
+        m));
+    return s;
 }
 
-QImage durations() {
+Sheet durations() {
     StaffModel notes;
     notes.time = {4, 4};
     const Pitch b4 = pitch(L::B, 4), g4 = pitch(L::G, 4), d5 = pitch(L::D, 5);
@@ -63,12 +65,13 @@ QImage durations() {
     dotted.add(rest(D::Half).dotted()).add(rest(D::Quarter).dotted()).add(rest(D::Eighth).dotted());
     dotted.add(bar(BarKind::Double));
     Sheet s(review);
-    s.addStaves({notes});
-    s.addStaves({rests, dotted});
-    return s.render();
+    s.add(staffPicture(QStringLiteral("note durations in 4/4"), notes));
+    s.addRow({staffPicture(QStringLiteral("rests"), rests),
+              staffPicture(QStringLiteral("dotted rests"), dotted)});
+    return s;
 }
 
-QImage accidentalsAndBeams() {
+Sheet accidentalsAndBeams() {
     StaffModel acc;
     acc.add(note(pitch(L::F, 4, 1), D::Whole, A::Sharp).label(QStringLiteral("фа\nдиез")))
         .add(note(pitch(L::B, 4, -1), D::Whole, A::Flat).label(QStringLiteral("си\nбемоль")))
@@ -105,9 +108,10 @@ QImage accidentalsAndBeams() {
         .add(note(pitch(L::G, 4), D::Quarter))
         .add(bar(BarKind::Double));
     Sheet s(review);
-    s.addStaves({acc});
-    s.addStaves({beams, tie});
-    return s.render();
+    s.add(staffPicture(QStringLiteral("accidentals"), acc));
+    s.addRow({staffPicture(QStringLiteral("beams in 6/8"), beams),
+              staffPicture(QStringLiteral("ties"), tie)});
+    return s;
 }
 
 Head h(Letter l, int octave, int alteration = 0) {
@@ -115,7 +119,7 @@ Head h(Letter l, int octave, int alteration = 0) {
     return {pitch(l, octave, alteration), a};
 }
 
-QImage chords() {
+Sheet chords() {
     StaffModel m;
     auto name = [](const char* text) {
         Label l;
@@ -140,41 +144,47 @@ QImage chords() {
         .add(bar(BarKind::Final));
     m.brackets.append({0, 1, Side::Below, name("до мажор")});
     Sheet s(review);
-    s.addStaves({m});
-    return s.render();
+    s.add(staffPicture(QStringLiteral("chords"), m));
+    return s;
 }
 
-QImage keySignatures() {
+Sheet keySignatures() {
     Sheet s(review * 0.8);
     for (Clef clef : {Clef::Treble, Clef::Bass}) {
-        QList<StaffModel> row;
+        QList<Picture> row;
         for (int fifths = -4; fifths <= 5; ++fifths) {
             StaffModel m;
             m.clef = clef;
             m.keyFifths = fifths;
-            row.append(m);
+            row.append(staffPicture(
+                QStringLiteral("%1 clef, %2 fifths")
+                    .arg(clef == Clef::Treble ? QStringLiteral("treble") : QStringLiteral("bass"))
+                    .arg(fifths),
+                m));
         }
-        s.addStaves(row);
+        s.addRow(row);
     }
-    return s.render();
+    return s;
 }
 
-QImage timeSignatures() {
-    QList<StaffModel> row;
+Sheet timeSignatures() {
+    QList<Picture> row;
     const TimeSignature times[] = {{0, 4, true}, {4, 4}, {2, 4}, {3, 4}, {3, 8}, {6, 8}};
     for (const TimeSignature& t : times) {
         StaffModel m;
         m.keyFifths = 1;
         m.time = t;
         m.add(rest(D::Quarter)).add(bar(BarKind::Final));
-        row.append(m);
+        row.append(staffPicture(t.common ? QStringLiteral("common time")
+                                         : QStringLiteral("%1/%2").arg(t.beats).arg(t.unit),
+                                m));
     }
     Sheet s(review);
-    s.addStaves(row);
-    return s.render();
+    s.addRow(row);
+    return s;
 }
 
-QImage labelledScale() {
+Sheet labelledScale() {
     StaffModel m;
     m.spacing = 0.6;
     const Pitch notes[] = {pitch(L::C, 4), pitch(L::D, 4), pitch(L::E, 4),     pitch(L::F, 4),
@@ -186,13 +196,13 @@ QImage labelledScale() {
                   .label(syllable(p.letter) + QLatin1Char('\n') + letterName(p)));
     m.arrows.append({QPointF(-1.2, 7.5), QPointF(0.9, 5.2), QColor(200, 0, 0)});
     Sheet s(review);
-    s.addStaves({m});
-    return s.render();
+    s.add(staffPicture(QStringLiteral("labelled scale with an arrow"), m));
+    return s;
 }
 
 // Thirteen whole notes at fixed places, fitted into a wide rectangle in twips, with the
 // rectangles a pointing window would lay over the heads drawn in red.
-QImage fittedToRectangle() {
+Sheet fittedToRectangle() {
     const double twipsPerUnit = 105;
     StaffModel m;
     m.frame = QRectF(0, -3.4, 10215 / twipsPerUnit, 1155 / twipsPerUnit);
@@ -206,21 +216,20 @@ QImage fittedToRectangle() {
                  {pitch(L::E, 5), 9697}};
     for (const auto& n : notes)
         m.add(note(n.p).at((n.centreTwips - 90) / twipsPerUnit));
-    auto model = std::make_shared<StaffModel>(m);
-    auto layout = std::make_shared<StaffLayout>(*model);
-    Sheet s(1.0);
-    s.addPicture(QSizeF(10215, 1155) / 15.0 * 1.5, [layout](QPainter& p, const QRectF& r) {
-        const UnitMapping map = StaffPainter::paint(p, *layout, r, QColor(255, 255, 225));
-        p.setPen(QPen(Qt::red, 1));
-        for (int i = 0; i < layout->elementCount(); ++i)
-            p.drawRect(map.map(layout->headRect(i)));
-    });
-    return s.render();
+    const StaffLayout layout(m);
+    Picture picture{QStringLiteral("13 notes at given places, their head rectangles in red"),
+                    layout.frame(), layout.drawing()};
+    for (int i = 0; i < layout.elementCount(); ++i)
+        picture.drawing.rect(layout.headRect(i), Qt::transparent, Qt::red, 0.1);
+    // 15 twips to a pixel, shown half as large again.
+    Sheet s(twipsPerUnit / 15 * 1.5);
+    s.add(picture);
+    return s;
 }
 
 } // namespace
 
-QList<QPair<QString, QImage>> staffSamples() {
+QList<Sample> staffSamples() {
     return {
         {QStringLiteral("staff-treble-notes"), notesInOrder(Clef::Treble, 4, 6)},
         {QStringLiteral("staff-bass-notes"), notesInOrder(Clef::Bass, 2, 4)},

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QImage>
-#include <QList>
-#include <QPair>
-#include <QString>
+#include "Sheet.h"
 
-// Staff pictures for review: name and image.
-QList<QPair<QString, QImage>> staffSamples();
+// Review sheets of staves: notes, durations, rests, accidentals, beams, ties, chords, key and
+// time signatures, labels, and a staff fitted into a given rectangle.
+QList<Sample> staffSamples();

@@ -1,32 +1,33 @@
-// Renders sample pictures of every drawing element to PNG files for review.
+// Renders sample pictures of every drawing element for review: each sheet as a PNG file and as
+// the text form of its recorded drawings (the references of the gallery test).
 // Usage: zv_gallery <output folder>
+#include "BundledFonts.h"
+#include "Gallery.h"
 #include "KeyboardSamples.h"
 #include "StaffSamples.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    const BundledFonts bundledFonts;
+    if (!bundledFonts.ok()) {
+        std::fprintf(stderr, "cannot write the font configuration\n");
+        return 1;
+    }
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: zv_gallery <output folder>\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral(".")))
-        return 1;
-    int failures = 0;
-    auto save = [&](const QString& name, const QImage& image) {
-        const QString path = out.filePath(name + QStringLiteral(".png"));
-        if (!image.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
-    };
-    for (const auto& [name, image] : staffSamples())
-        save(name, image);
-    for (const auto& [name, image] : keyboardSamples())
-        save(name, image);
-    return failures == 0 ? 0 : 1;
+    registerBundledFonts();
+
+    // Each source of review sheets is one call here.
+    Gallery gallery;
+    gallery.add(staffSamples());
+    gallery.add(keyboardSamples());
+    const QStringList problems = gallery.write(QDir(QString::fromLocal8Bit(argv[1])));
+    for (const QString& p : problems)
+        std::fprintf(stderr, "%s\n", qPrintable(p));
+    return problems.isEmpty() ? 0 : 1;
 }

@@ -1,0 +1,16 @@
+#include "Picture.h"
+
+#include "notation/KeyboardLayout.h"
+#include "notation/StaffLayout.h"
+
+using namespace notation;
+
+Picture staffPicture(const QString& name, const StaffModel& model) {
+    const StaffLayout layout(model);
+    return {name, layout.frame(), layout.drawing()};
+}
+
+Picture keyboardPicture(const QString& name, const KeyboardModel& model) {
+    const KeyboardLayout layout(model);
+    return {name, layout.frame(), layout.drawing()};
+}
