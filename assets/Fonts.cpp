@@ -30,6 +30,12 @@ void registerTitleFont() {
     (void)registered;
 }
 
+void registerItalicFonts() {
+    static const bool registered = addFont(":/fonts/LiberationSans-Italic.ttf") >= 0 &&
+                                   addFont(":/fonts/LiberationSans-BoldItalic.ttf") >= 0;
+    (void)registered;
+}
+
 const char* musicFamily() {
     static const bool registered = addFont(":/fonts/NotoMusic-Regular.ttf") >= 0;
     (void)registered;

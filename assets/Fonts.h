@@ -12,6 +12,9 @@ void registerTextFonts();
 // Registers the title face (the Cambria look-alike) on first use.
 void registerTitleFont();
 
+// Registers the italic text faces on first use.
+void registerItalicFonts();
+
 // Registers Noto Music on first use and returns its family name.
 const char* musicFamily();
 

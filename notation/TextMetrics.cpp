@@ -16,11 +16,19 @@ QFontMetricsF metrics(const TextStyle& style) {
 }
 } // namespace
 
+// The faces come from the program's resources and are measured and drawn
+// without hinting, so a picture is laid out alike on every machine whatever
+// its font settings.
 QFont TextMetrics::font(const TextStyle& style) {
     fonts::registerTextFonts();
+    if (style.family == QLatin1String("Caladea"))
+        fonts::registerTitleFont();
+    if (style.italic)
+        fonts::registerItalicFonts();
     QFont f(style.family);
     f.setBold(style.bold);
     f.setItalic(style.italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
