@@ -1,7 +1,9 @@
-// Renders sample pictures of every drawing element for review: each sheet as a PNG file and as
+// Renders sample pictures of every drawing element and every picture of every
+// exercise for review: each sheet as a PNG file and as
 // the text form of its recorded drawings (the references of the gallery test).
 // Usage: zv_gallery <output folder>
 #include "BundledFonts.h"
+#include "ExerciseSamples.h"
 #include "Gallery.h"
 #include "KeyboardSamples.h"
 #include "StaffSamples.h"
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     Gallery gallery;
     gallery.add(staffSamples());
     gallery.add(keyboardSamples());
+    gallery.add(exerciseSamples());
     const QStringList problems = gallery.write(QDir(QString::fromLocal8Bit(argv[1])));
     for (const QString& p : problems)
         std::fprintf(stderr, "%s\n", qPrintable(p));
