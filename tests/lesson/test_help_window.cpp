@@ -2,6 +2,7 @@
 // placed below the bar, closed by its finish icon, left through Меню.
 
 #include "MenuRun.h"
+#include "lesson/StartWindow.h"
 #include "widgets/Label.h"
 #include "widgets/Shape.h"
 
@@ -89,12 +90,24 @@ private slots:
         QCOMPARE(run.inHelp("Меню")->toolTip(), QStringLiteral("Переход к выбору нового раздела"));
     }
 
-    void theTextHasSevenParagraphsAboutTheProgram() {
-        const QStringList paragraphs = HelpWindow::text.split('\n');
-        QCOMPARE(paragraphs.size(), 7);
-        for (const char* name : {"Автономная работа", "Работа в сети", "Результат", "А5"})
-            QVERIFY2(HelpWindow::text.contains(QString::fromUtf8(name)), name);
-        QVERIFY(HelpWindow::text.size() > 2300 && HelpWindow::text.size() < 3000);
+    // Every name the page quotes («…») is one the pupil sees on the start
+    // window, the main menu or the results window.
+    void theNamesThePageQuotesAreOnScreen() {
+        MenuRun run;
+        StartWindow start(*run.lesson);
+        QStringList shown;
+        for (QWidget* w : {static_cast<QWidget*>(run.menu), static_cast<QWidget*>(&start),
+                           static_cast<QWidget*>(run.results())})
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                shown << l->text().remove(QLatin1Char('|')).trimmed();
+        QVERIFY(shown.contains(QStringLiteral("Звуколад")));
+        static const QRegularExpression quoted(QStringLiteral("«([^»]+)»"));
+        int names = 0;
+        for (const auto& m : quoted.globalMatch(HelpWindow::text)) {
+            QVERIFY2(shown.contains(m.captured(1)), qPrintable(m.captured(1)));
+            ++names;
+        }
+        QVERIFY(names >= 8);
     }
 
     void theTextFitsItsPage() {

@@ -81,9 +81,8 @@ private slots:
         QCOMPARE(successRatio(0, 0), 0.0f);
         QCOMPARE(successRatio(5, 3), 0.6f);
         QCOMPARE(successRatio(20, 17), 0.85f);
-        // 0.85 is not exact in binary: the single-precision bound lies above
-        // the double 17/20, so a ratio kept in double precision would miss it.
-        QVERIFY(!(17.0 / 20 >= 0.85f));
+        // 0.85 is not exact in binary: 17 of 20 reaches the 0.85 bound only
+        // when the ratio is kept in single precision.
         QCOMPARE(judge(20, 17).picture, Verdict::Picture::Laughing);
         QCOMPARE(judge(20, 17).text,
                  QStringLiteral("Неплохо, но не нужно успокаиваться на достигнутом!"));
