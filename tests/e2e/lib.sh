@@ -327,23 +327,3 @@ e2e_open_notes_panel() {
     e2e_hover 40 46 "$(e2e_geom 0 27 100 $((bar - 27)))" "the highlighted item Нотный стан"
     e2e_hover 42 47 "$(e2e_geom 0 $((bar + 2)) 180 150)" "the notes panel"
 }
-
-# Kept until the exercise scripts compute window positions from the layout.
-# The position "x y" of the program's exercise-sized window: 733 pixels
-# (11000 twips) wide, with a height within the given range of pixels.
-window_of_height() {
-    local low=$1 high=${2:-$1} w n=0
-    while [ $n -lt 50 ]; do
-        for w in $(LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-            eval "$(LC_ALL=C.UTF-8 xdotool getwindowgeometry --shell "$w")"
-            if [ "$WIDTH" -ge 733 ] && [ "$WIDTH" -le 734 ] && [ "$HEIGHT" -ge "$low" ] &&
-                [ "$HEIGHT" -le "$high" ]; then
-                echo "$X $Y"
-                return 0
-            fi
-        done
-        sleep 0.1
-        n=$((n + 1))
-    done
-    fail "no window $low to $high pixels high"
-}
