@@ -63,13 +63,14 @@ e2e_region_sig() {
     import -window root -crop "$1" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
 
-# e2e_wait_region_settle <seconds> <description> <geometry>: waits until the
-# part of the screen looks the same in two shots 50 ms apart (besides the
-# time a shot takes): the program has painted what it had to paint there.
+# e2e_wait_region_settle <seconds> <description> <geometry> [last signature]:
+# waits until the part of the screen looks the same in two shots 50 ms apart
+# (besides the time a shot takes): the program has painted what it had to
+# paint there. A signature just taken can stand for the first shot.
 e2e_wait_region_settle() {
-    local seconds=$1 what=$2 geometry=$3
-    local deadline=$(($(e2e_now) + ${seconds%.*} * 1000000)) last now
-    last=$(e2e_region_sig "$geometry")
+    local seconds=$1 what=$2 geometry=$3 last=${4:-}
+    local deadline=$(($(e2e_now) + ${seconds%.*} * 1000000)) now
+    [ -n "$last" ] || last=$(e2e_region_sig "$geometry")
     while :; do
         sleep 0.05 # the gap between two shots that must agree
         now=$(e2e_region_sig "$geometry")
@@ -83,10 +84,13 @@ e2e_wait_region_settle() {
 # waits until the part of the screen differs from the signature taken before,
 # then until it comes to rest.
 e2e_wait_region_change() {
-    local seconds=$1 what=$2 geometry=$3 before=$4
-    _e2e_region_differs() { [ "$(e2e_region_sig "$geometry")" != "$before" ]; }
+    local seconds=$1 what=$2 geometry=$3 before=$4 seen=
+    _e2e_region_differs() {
+        seen=$(e2e_region_sig "$geometry")
+        [ "$seen" != "$before" ]
+    }
     e2e_wait_until "$seconds" "$what (the screen at $geometry to change)" _e2e_region_differs
-    e2e_wait_region_settle "$seconds" "$what" "$geometry"
+    e2e_wait_region_settle "$seconds" "$what" "$geometry" "$seen"
 }
 
 # The results file's state ("checksum size", or "absent"), to compare with later.
@@ -249,16 +253,16 @@ e2e_hover() {
 # judged: a wrong one is logged, a right one after wrong ones only shows its
 # verdict); waits for either, then until both have come to rest.
 e2e_click_judged() {
-    local geometry=$3 what=$4 before_file before_screen
+    local geometry=$3 what=$4 before_file before_screen seen=
     before_file=$(e2e_results_state)
     before_screen=$(e2e_region_sig "$geometry")
     _e2e_judged() {
-        [ "$(e2e_results_state)" != "$before_file" ] ||
-            [ "$(e2e_region_sig "$geometry")" != "$before_screen" ]
+        seen=$(e2e_region_sig "$geometry")
+        [ "$(e2e_results_state)" != "$before_file" ] || [ "$seen" != "$before_screen" ]
     }
     e2e_click "$1" "$2"
     e2e_wait_until 10 "$what (the results file or the screen at $geometry to change)" _e2e_judged
-    e2e_wait_region_settle 10 "$what" "$geometry"
+    e2e_wait_region_settle 10 "$what" "$geometry" "$seen"
     e2e_wait_results_settle 10 "$what"
 }
 
