@@ -16,15 +16,30 @@ E2E_SCREEN_W=
 E2E_SCREEN_H=
 E2E_RESULTS_FILE=
 
+# Ends the program and the X server and waits until they are gone, so that
+# nothing of this test is left running when the next one starts.
 e2e_cleanup() {
-    [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
-    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    local pid
+    for pid in $E2E_PID $E2E_XVFB_PID; do
+        kill "$pid" 2>/dev/null || continue
+        wait "$pid" 2>/dev/null || true # the status of a process ended by kill
+    done
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "$E2E_PID" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
+        echo "the program is no longer running" >&2
+    fi
+    if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        echo "the X server is no longer running: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
+    fi
+    if [ -s "$E2E_TMP/program.log" ]; then
+        echo "the program's output ends:" >&2
+        tail -n 15 "$E2E_TMP/program.log" >&2
+    fi
     local shot
     shot="${E2E_SHOT_DIR:-/tmp}/e2e-failure-$(basename "$0" .sh)-$$.png"
     if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
@@ -160,7 +175,10 @@ e2e_start() {
     local program=$1 size=${2:-1280x1024}
     E2E_SCREEN_W=${size%x*} E2E_SCREEN_H=${size#*x}
     exec 5<>"$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    # -noreset: screenshots connect and leave before the program starts, and a
+    # server that resets when its last client leaves refuses the next
+    # connection for a moment.
+    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_until 10 "Xvfb to start" test -s "$E2E_TMP/displayfd"
     export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd")"
