@@ -7,35 +7,29 @@ source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
 e2e_start_standalone "Петров"
-sleep 0.5
 
 # The menu's finish icon: 24 x 24 pixels at the right end of the title bar,
-# its left 15 twips short of the edge (screen 19200 twips wide).
-e2e_click $(((19200 - 360 - 15 + 180) / 15)) $(((405 - 360) / 2 / 15 + 12))
-sleep 0.5
+# its left 15 twips short of the edge (screen 19200 twips wide). The results
+# window hangs under the menu's bar, centred.
+rx=$(e2e_window_left) ry=$(e2e_bar_bottom)
+e2e_click_shows $(((19200 - 360 - 15 + 180) / 15)) $(((405 - 360) / 2 / 15 + 12)) \
+    "$(e2e_geom "$rx" "$ry" 733 25)" "the results window"
 
-# The results window hangs under the bar of the first activation (405 + 576
-# twips), centred: left (19200 - 11000) / 2. Its finish icon is 330 twips
-# square at the window's top right, 20 twips down.
-top=$((405 + 576))
-left=$(((19200 - 11000) / 2))
-e2e_click $(((left + 11000 - 165) / 15)) $(((top + 20 + 165) / 15))
-sleep 0.5
-
-# "Нет" in Frame2: the panels stack from 1.1 x 375 down, each 50 below the
-# one above: Задание 615, Оц 555, Рез 2745, Frame1 495 high; Frame2 is
-# centred (5145 wide) and Нет sits at 4110, 180 in it (645 x 270).
+# Its finish icon is 330 twips square at the window's top right, 20 twips
+# down; it writes the summary and shows Frame2, the question about printing.
+# The panels stack from 1.1 x 375 down, each 50 below the one above: Задание
+# 615, Оц 555, Рез 2745, Frame1 495 high; Frame2 is centred (5145 x 555) and
+# Нет sits at 4110, 180 in it (645 x 270).
 frame2_top=$((412 + 615 + 50 + 555 + 50 + 2745 + 50 + 495 + 50))
 frame2_left=$(((11000 - 5145) / 2))
-e2e_click $(((left + frame2_left + 4110 + 322) / 15)) $(((top + frame2_top + 180 + 135) / 15))
+frame2=$(e2e_geom $((rx + frame2_left / 15)) $((ry + frame2_top / 15)) $((5145 / 15)) $((555 / 15)))
+before=$(e2e_region_sig "$frame2")
+e2e_click_logged $((rx + (11000 - 165) / 15)) $((ry + (20 + 165) / 15)) "the summary"
+e2e_wait_region_change 10 "the question about printing" "$frame2" "$before"
 
-n=0
-while kill -0 "$E2E_PID" 2>/dev/null; do
-    sleep 0.1
-    n=$((n + 1))
-    [ $n -lt 50 ] || fail "the program is still running after Нет"
-done
-E2E_PID=
+e2e_click $((rx + (frame2_left + 4110 + 322) / 15)) $((ry + (frame2_top + 180 + 135) / 15))
+e2e_wait_window_gone 10
+e2e_wait_exit 10 "the answer Нет"
 
 content=$(e2e_results)
 summary=$' Общее количество вопросов:  0  Количество правильных ответов: 0 , правильные ответы: , неправильные ответы: \r'

@@ -7,35 +7,37 @@ source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
 e2e_start_standalone "Иванов"
-sleep 0.5
 
-# The "Нотный стан" item of the menu bar, then its highlighted form, then В_0.
+# The "Нотный стан" item of the menu bar, then its highlighted form, then В_0
+# (140, 120, 1740 x 255 twips in the panel under the bar). В0 hangs under the
+# bar; its title band (no text box there) shows it has opened.
 e2e_open_notes_panel
-e2e_click $(((140 + 870) / 15)) $(((981 + 120 + 127) / 15))
+wx=$(e2e_window_left) wy=$(e2e_bar_bottom)
+e2e_click_shows $(((140 + 870) / 15)) $((wy + (120 + 127) / 15)) "$(e2e_geom "$wx" "$wy" 733 25)" "В0"
 
-# В0 is 7800 twips (520 pixels) high; Ответы sits at 2207.5, 2270 in it.
-read -r wx wy < <(window_of_height 520)
+# Ответы sits at 2207.5, 2270 in В0.
 box_x=$((wx + (2208 + 2010 + 922) / 15)) box_y=$((wy + (2270 + 180 + 172) / 15))
 ok_x=$((wx + (2208 + 4350 + 427) / 15)) ok_y=$((wy + (2270 + 240 + 135) / 15))
 give_up_x=$((wx + (2208 + 5460 + 427) / 15))
 for attempt in 1 2; do
     e2e_click "$box_x" "$box_y"
     e2e_type "До"
-    e2e_click "$ok_x" "$ok_y"
+    e2e_click_logged "$ok_x" "$ok_y" "wrong answer $attempt"
 done
-e2e_click "$give_up_x" "$ok_y"
+# Сдаюсь logs the give-up and closes В0; the menu comes back and lays its bar
+# out anew.
+before=$(e2e_region_sig "$(e2e_geom "$wx" "$wy" 733 25)")
+e2e_click_logged "$give_up_x" "$ok_y" "Сдаюсь"
+e2e_wait_region_change 10 "В0 to close" "$(e2e_geom "$wx" "$wy" 733 25)" "$before"
 
-# The menu's finish icon, then the results window's own (about 9800 twips high).
-e2e_click $(((19200 - 15 - 180) / 15)) $(((22 + 180) / 15))
-read -r rx ry < <(window_of_height 600 700)
-e2e_click $((rx + (11000 - 165) / 15)) $((ry + (20 + 165) / 15))
+# The menu's finish icon, then the results window's own, 330 twips square at
+# the window's top right, 20 twips down.
+rx=$(e2e_window_left) ry=$(e2e_bar_bottom)
+e2e_click_shows $(((19200 - 15 - 180) / 15)) $(((22 + 180) / 15)) "$(e2e_geom "$rx" "$ry" 733 25)" \
+    "the results window"
+e2e_click_logged $((rx + (11000 - 165) / 15)) $((ry + (20 + 165) / 15)) "the summary"
 
-n=0
-until e2e_results 2>/dev/null | grep -q "неправильные ответы"; do
-    sleep 0.1
-    n=$((n + 1))
-    [ $n -lt 50 ] || fail "no summary line: $(e2e_results | od -c | tail -5)"
-done
+e2e_wait_until 10 "the summary line" eval 'e2e_results | grep -q "неправильные ответы"'
 content=$(e2e_results)
 expected_re=$'^\r\n\r\nЗвуколад      [0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{1,2}:[0-9]{2}:[0-9]{2}Иванов'
 expected_re+=$' Н1 - нет, Н1 - нет, Н1 - пропуск, \r\n'

@@ -9,34 +9,49 @@ source "$here/lib.sh"
 e2e_start "$1" 1280x1024
 
 e2e_start_standalone "Иванов"
-sleep 0.5
 
 # The "Нотный стан" item of the menu bar, its highlighted form, then В_6
-# (120, 1920, 2055 wide in the panel under the bar).
+# (120, 1920, 2055 wide in the panel under the bar), which opens C6 under the
+# bar.
 e2e_open_notes_panel
-e2e_click $(((120 + 1027) / 15)) $(((981 + 1920 + 127) / 15))
+wx=$(e2e_window_left) wy=$(e2e_bar_bottom)
+e2e_click_shows $(((120 + 1027) / 15)) $((wy + (1920 + 127) / 15)) "$(e2e_geom "$wx" "$wy" 733 25)" "C6"
 
-# C6 is 8500 twips (567 pixels) high; Ответы sits at 1337.5, 2350.6 in it and
-# the options at 240, 2310, 4380 and 6360 in Ответы, 360 down.
-pos=$(window_of_height 566 567)
-read -r wx wy <<<"$pos"
+# Ответы sits at 1337.5, 2350.6 in C6 (825 twips high) and the options at 240,
+# 2310, 4380 and 6360 in Ответы, 360 down; the verdict and the explanations
+# appear under it. Повтор is at 7530, 90 (1005 x 255) in Frame9 (962.5, 7905).
 option_y=$((wy + (2351 + 360 + 135) / 15))
+verdicts=$(e2e_geom $((wx + 5)) $((wy + (2351 + 825 + 30) / 15)) 723 300)
+repeat_x=$((wx + (962 + 7530 + 502) / 15)) repeat_y=$((wy + (7905 + 90 + 127) / 15))
+repeat_button=$(e2e_geom $((wx + (962 + 7530) / 15 - 2)) $((wy + (7905 + 90) / 15 - 2)) 71 21)
+no() { { e2e_results | grep -o ' Н7 - нет, ' || true; } | wc -l; }
+later=()
 for centre in 1057 3112 5182 7192; do
-    e2e_click $((wx + (1338 + centre) / 15)) "$option_y"
+    x=$((wx + (1338 + centre) / 15))
+    if [ -n "${right:-}" ]; then
+        later+=("$x" "$option_y")
+        continue
+    fi
+    wrong_before=$(no)
+    e2e_click_judged "$x" "$option_y" "$verdicts" "the option at $centre"
+    [ "$(no)" -gt "$wrong_before" ] || right=$centre
 done
+[ -n "${right:-}" ] || fail "no option was judged right: $(printf '%q' "$(e2e_results)")"
+# The clicks after the right one fall on the empty answer frame.
+if [ ${#later[@]} -gt 0 ]; then
+    e2e_clicks_unlogged "the clicks after the right option" "$repeat_x" "$repeat_y" \
+        "$repeat_button" "${later[@]}"
+fi
 
-# The exercise's finish icon, 360 twips square, 80 from the right edge.
-e2e_click $((wx + (10560 + 180) / 15)) $((wy + (18 + 180) / 15))
-pos=$(window_of_height 600 700)
-read -r rx ry <<<"$pos"
-e2e_click $((rx + (11000 - 165) / 15)) $((ry + (20 + 165) / 15))
+# The exercise's finish icon, 360 twips square, 80 from the right edge, brings
+# the results window to the same place; its own finish icon is 330 twips
+# square at its top right, 20 twips down.
+rx=$(e2e_window_left) ry=$(e2e_bar_bottom)
+e2e_click_shows $((wx + (10560 + 180) / 15)) $((wy + (18 + 180) / 15)) "$(e2e_geom "$rx" "$ry" 733 25)" \
+    "the results window"
+e2e_click_logged $((rx + (11000 - 165) / 15)) $((ry + (20 + 165) / 15)) "the summary"
 
-n=0
-until e2e_results 2>/dev/null | grep -q "неправильные ответы"; do
-    sleep 0.1
-    n=$((n + 1))
-    [ $n -lt 50 ] || fail "no summary line: $(e2e_results | od -c | tail -5)"
-done
+e2e_wait_until 10 "the summary line" eval 'e2e_results | grep -q "неправильные ответы"'
 content=$(e2e_results)
 wrong=$({ printf '%s' "$content" | grep -o ' Н7 - нет, ' || true; } | wc -l)
 [ "$wrong" -le 3 ] || fail "more wrong clicks than options: $(printf '%q' "$content")"

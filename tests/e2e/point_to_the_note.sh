@@ -14,10 +14,15 @@ e2e_start "$1" 1280x1024
 count() { e2e_results 2>/dev/null | grep -o -- "$1" | wc -l || true; }
 
 e2e_start_standalone "Петров"
-sleep 0.5
 e2e_open_notes_panel
-e2e_click $(((120 + 862) / 15)) $(((981 + 420 + 127) / 15)) # В_1
-read -r wx wy < <(window_of_height 520)
+# В_1 (120, 420 twips in the panel under the bar) opens В1 under the bar.
+wx=$(e2e_window_left) wy=$(e2e_bar_bottom)
+e2e_click_shows $(((120 + 862) / 15)) $((wy + (420 + 127) / 15)) "$(e2e_geom "$wx" "$wy" 733 25)" "В1"
+# Under зад2 (1785 twips high) the verdict and the explanations appear.
+verdicts=$(e2e_geom $((wx + 5)) $((wy + (1160 + 21 + 1785 + 30) / 15)) 723 280)
+# Повтор in Frame9 (962.5, 7254): 7530, 90, 1005 x 255 twips.
+repeat_x=$((wx + (962 + 7530 + 502) / 15)) repeat_y=$((wy + (7254 + 90 + 127) / 15))
+repeat_button=$(e2e_geom $((wx + (962 + 7530) / 15 - 2)) $((wy + (7254 + 90) / 15 - 2)) 71 21)
 
 # The notes from left to right: target, centre in зад2 (twips), staff step
 # (0 the bottom line) and the questions it answers. зад2 lies at 242.5, 1160
@@ -43,8 +48,7 @@ for round in 1 2 3; do
         x=$((wx + (2425 + cx * 10) / 150))
         y=$(((wy * 150 + (1160 + band + 505) * 10 + (8 - step) * 535) / 150))
         no=$(count " N2 - no,") yes=$(count " N2 - yes,")
-        e2e_click "$x" "$y"
-        sleep 0.2
+        e2e_click_judged "$x" "$y" "$verdicts" "round $round, the click on $t"
         dn=$(($(count " N2 - no,") - no)) dy=$(($(count " N2 - yes,") - yes))
         if [ "$dn" -eq 1 ] && [ "$dy" -eq 0 ]; then
             candidates="$candidates,$answers" # every question it answers is ruled out
@@ -66,17 +70,18 @@ for round in 1 2 3; do
         break
     done
     [ -n "$right" ] || fail "round $round: no note was judged right"
-    # Judged: the notes answer nothing more.
-    before=$(e2e_results | wc -c)
-    e2e_click "$((wx + (2425 + 15600) / 150))" "$(((wy * 150 + (1160 + band + 505) * 10 + 9 * 535) / 150))"
-    [ "$(e2e_results | wc -c)" -eq "$before" ] || fail "round $round: a click after the right one was logged"
+    # Judged: the notes answer nothing more. Resting on Повтор turns its
+    # outline orange once the click before it has been handled.
+    e2e_clicks_unlogged "round $round: a click after the right one" "$repeat_x" "$repeat_y" \
+        "$repeat_button" "$((wx + (2425 + 15600) / 150))" \
+        "$(((wy * 150 + (1160 + band + 505) * 10 + 9 * 535) / 150))"
     if [ -n "${seen[$name]+x}" ]; then
         [ "${seen[$name]}" = "$right" ] || fail "the same name shown, right notes ${seen[$name]} and $right"
     fi
     seen[$name]=$right
     echo "round $round: first right note $right"
-    # Повтор: the next question.
-    e2e_click $((wx + (962 + 7530 + 502) / 15)) $((wy + (7254 + 90 + 127) / 15))
+    # Повтор: the next question; the verdict goes.
+    e2e_click_shows "$repeat_x" "$repeat_y" "$verdicts" "round $round: the next question"
     band=21
 done
 echo "PASS: $(e2e_results | tr -d '\r' | tail -c 300)"

@@ -7,12 +7,7 @@ e2e_start "$1" 1280x1024
 
 e2e_start_standalone "Иванов"
 
-n=0
-until [ -f "$HOME/.local/share/zvukolad/drives/C/Program Files/ms.txt" ]; do
-    sleep 0.1
-    n=$((n + 1))
-    [ $n -lt 50 ] || fail "the lesson did not start"
-done
+e2e_wait_until 10 "the lesson header in the results file" test -s "$E2E_RESULTS_FILE"
 content=$(e2e_results)
 expected_re=$'^\r\n\r\nЗвуколад      [0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{1,2}:[0-9]{2}:[0-9]{2}Иванов$'
 [[ "$content" =~ $expected_re ]] || fail "unexpected header: $(printf '%q' "$content")"
