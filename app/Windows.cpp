@@ -20,6 +20,7 @@
 #include "results/ResultsWindow.h"
 #include "results_log/teacher/NetworkWindow.h"
 #include "results_log/teacher/ReplaceFileWindow.h"
+#include "widgets/DesktopWindow.h"
 #include "widgets/Form.h"
 #include "widgets/Twips.h"
 
@@ -30,7 +31,10 @@ struct Program::RealServices {
         : appName(platform::applicationName()), dataHome(platform::dataHome()), settings(appName),
           resultsFile(appName, dataHome, messages),
           sounds(appName, dataHome, QCoreApplication::applicationDirPath()),
-          ending(settings, [] { widgets::Form::allowClosing(); }), emulator(layouts) {
+          ending(settings, [] { widgets::Form::allowClosing(); }),
+          printer(platform::PrinterA5::Options{
+              {}, true, [this](const QString& t, const QString& x) { messages.inform(t, x); }}),
+          emulator(layouts) {
         qApp->installEventFilter(&emulator);
         // Results files in a teacher's shared folder (\\host\share\file).
         resultsFile.setNetworkWriter(
@@ -72,6 +76,8 @@ void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
 }
 
 Program::Program() : real_(std::make_unique<RealServices>()) {
+    // Messages stand inside the program's window, above every form.
+    real_->messages.setHost([this](QWidget* veil) { desktop_.topLevel()->adoptOnTop(veil); });
     lesson_ = std::make_unique<Lesson>(real_->bundle(), desktop_);
     defineWindows(desktop_, *lesson_);
 }

@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 
 #include "assets/Fonts.h"
+#include "widgets/Accessibility.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     fonts::registerTextFonts();
+    widgets::installAccessibility();
     QApplication::setFont(look::arial());
     Program program;
     program.start();

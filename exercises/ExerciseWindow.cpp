@@ -66,6 +66,8 @@ void ExerciseWindow::build() {
     Image1->setPainter(paintFinishIcon);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QStringLiteral("Закончить урок"));
+    Image1->setAccessibleName(QStringLiteral("Закончить урок"));
+    Image1->setButton(true);
     twips::setRect(Image1, windowWidth - finishIconSize - 80, 8, finishIconSize, finishIconSize);
     Image1->hide();
 
@@ -116,6 +118,20 @@ void ExerciseWindow::buildNavigation() {
 void ExerciseWindow::finishBuilding() {
     connectNavigation();
     trackPointer();
+}
+
+// Tab goes through the answer area first, then the navigation panel from
+// left to right and the finish icon.
+QList<QWidget*> ExerciseWindow::tabChain() const {
+    QList<QWidget*> chain;
+    for (QWidget* w : answerArea()->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+    for (LabelButton* b : {Меню.get(), Вопросы.get(), Повтор.get()})
+        if (b)
+            chain << b->label();
+    chain << Image1;
+    return chain;
 }
 
 void ExerciseWindow::connectNavigation() {
@@ -219,11 +235,14 @@ void ExerciseWindow::showView() {
     showAnswerArea();
 }
 
+// Once the question is answered the keyboard goes to Повтор, the way on.
 void ExerciseWindow::showJudged(const QString& sound) {
     if (sound.isEmpty())
         return;
     lesson_.PlayNamedSound(sound);
     showView();
+    if (session_->view().answered)
+        Повтор->label()->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseWindow::handMenuBack(bool showIt) {

@@ -39,6 +39,7 @@ public:
     const ExerciseIdentity& id() const { return id_; }
     const FrameData& desc() const { return desc_; }
     ExerciseSession& session() { return *session_; }
+    QList<QWidget*> tabChain() const override;
 
 protected:
     // Step 3 of activation: the answer area made ready for a new question.
@@ -70,6 +71,7 @@ private:
     void build();
     void buildNavigation();
     void connectNavigation();
+
     void placeWindow();
     void placePanels(double bandHeight);
     void showView();

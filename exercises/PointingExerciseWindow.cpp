@@ -51,6 +51,8 @@ PointingExerciseWindow::~PointingExerciseWindow() = default;
 void PointingExerciseWindow::buildTargets() {
     laid_ = std::make_shared<const notation::LaidDrawing>(exercise_.background.drawing);
     background_ = new widgets::Picture(зад2, exercise_.background.name);
+    background_->setAccessibleName(laid_->keyboard() ? QStringLiteral("клавиатура")
+                                                     : QStringLiteral("нотный стан"));
     background_->setPainter(
         [laid = laid_](QPainter& p, const QRectF& r) { laid->paint(p, r, paper); });
     twips::setRect(background_, exercise_.background.rect);

@@ -33,6 +33,7 @@ TypedExerciseWindow::TypedExerciseWindow(Lesson& lesson, const ExerciseIdentity&
     Ответы = new widgets::Frame(this, QStringLiteral("Ответы"), QStringLiteral("Ответ"));
     twips::setRect(Ответы, exercise.answersRect);
     Ответ = new widgets::TextBox(Ответы, QStringLiteral("Ответ"));
+    Ответ->setAccessibleName(QStringLiteral("Ответ"));
     Ответ->setFont(look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Ответ->setBackground(look::boxGrey);
     twips::setRect(Ответ, 2010, 180, 1845, 345);

@@ -37,6 +37,8 @@ void HelpWindow::build() {
     Image2 = new widgets::Picture(this, QStringLiteral("Image2"));
     Image2->setSvg(QStringLiteral(":/pictures/finish.svg"));
     Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setAccessibleName(QStringLiteral("Закрыть справку"));
+    Image2->setButton(true);
     twips::setRect(Image2, 0, 0, twips::fromPixels(24), twips::fromPixels(24));
 
     Рез = new Frame(this, QStringLiteral("Рез"));
@@ -62,6 +64,7 @@ void HelpWindow::build() {
     Меню->setOutlineColor(look::lightBlue);
 
     Text1 = new widgets::TextBox(this, QStringLiteral("Text1"));
+    Text1->setFocusPolicy(Qt::NoFocus); // holds the focus out of sight
     twips::setRect(Text1, -4000, 0, 1000, 300);
     Line1 = new widgets::Line(this, QStringLiteral("Line1"), look::darkBlue);
     Line2 = new widgets::Line(this, QStringLiteral("Line2"), look::darkBlue);

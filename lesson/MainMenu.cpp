@@ -54,6 +54,8 @@ void MainMenu::build() {
     Image3->setSvg(QStringLiteral(":/pictures/finish.svg"));
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->setToolTip(QStringLiteral("Закончить работу"));
+    Image3->setAccessibleName(QStringLiteral("Закончить работу"));
+    Image3->setButton(true);
     twips::setRect(Image3, 0, 0, twips::fromPixels(24), twips::fromPixels(24));
 
     Picture2 = picture(this, QStringLiteral("Picture2"), menu::paintMenuBar);
@@ -61,8 +63,22 @@ void MainMenu::build() {
 
     Picture3 = picture(this, QStringLiteral("Picture3"), menu::paintWorkArea);
     Text1 = new widgets::TextBox(Picture3, QStringLiteral("Text1"));
+    Text1->setFocusPolicy(Qt::NoFocus); // holds the focus out of sight
     twips::setRect(Text1, -2000, 0, 1000, 300);
     buildSections();
+}
+
+// Tab goes along the bar, into the panel that is open, then to the finish
+// icon.
+QList<QWidget*> MainMenu::tabChain() const {
+    QList<QWidget*> chain;
+    for (const Item& it : items_)
+        chain << it.label;
+    for (const Section& s : sections_)
+        for (MenuButton* b : s.buttons)
+            chain << b;
+    chain << Image3;
+    return chain;
 }
 
 void MainMenu::buildBar() {
@@ -71,6 +87,7 @@ void MainMenu::buildBar() {
         item.normal = picture(Picture2, utf8(desc.normal), menu::paintItem);
         twips::setRect(item.normal, 0, 0, 1500, 360); // design size, until the first layout
         item.label = caption(item.normal, desc.label, desc.caption);
+        item.label->setButton(true); // Space or Enter opens it
         item.highlighted = picture(Picture2, utf8(desc.highlighted), menu::paintHighlightedItem);
         twips::setRect(item.highlighted, 0, 0, 1500, 360);
         item.highLabel = caption(item.highlighted, desc.highLabel, desc.highCaption);

@@ -30,6 +30,7 @@ public:
     ~MainMenu() override;
 
     void activate() override;
+    QList<QWidget*> tabChain() const override;
 
     widgets::Form* form() override { return this; }
     double barBottom() const override;
@@ -61,6 +62,7 @@ private:
 
     void highlight(size_t item);
     void open(size_t item);
+    void openFromKeyboard(size_t item);
     void showPanel(widgets::Picture* panel); // null hides every panel
     void closeAll();
     void pointerOnButton(const Section& section, size_t index);

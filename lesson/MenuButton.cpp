@@ -1,7 +1,9 @@
 #include "lesson/MenuButton.h"
 
+#include "widgets/Label.h"
 #include "widgets/Look.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,7 +12,8 @@ MenuButton::MenuButton(QWidget* parent, const QString& name, const QString& capt
     setObjectName(name);
     setFont(look::arial());
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click does not take the keyboard from where it is.
+    setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, look::darkBlue);
@@ -34,6 +37,17 @@ void MenuButton::mouseMoveEvent(QMouseEvent* event) {
     emit hovered();
 }
 
+// Enter presses it too, as Space does.
+void MenuButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 // A flat face in the background colour with a thin frame; the caption centred
 // and never clipped by the style's padding.
 void MenuButton::paintEvent(QPaintEvent*) {
@@ -46,4 +60,8 @@ void MenuButton::paintEvent(QPaintEvent*) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        p.end();
+        widgets::paintFocusMark(this);
+    }
 }

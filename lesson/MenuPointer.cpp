@@ -27,6 +27,7 @@ void MainMenu::connectBar() {
         connect(it.label, &Label::hovered, this, [this, i] { highlight(i); });
         connect(it.highlighted, &Picture::hovered, this, [this, i] { open(i); });
         connect(it.highLabel, &Label::hovered, this, [this, i] { open(i); });
+        connect(it.label, &Label::clicked, this, [this, i] { openFromKeyboard(i); });
     }
     connect(Picture2, &Picture::hovered, this, [this] {
         for (Item& it : items_)
@@ -84,6 +85,16 @@ void MainMenu::open(size_t item) {
         Image3->hide();
         desktop.hide(window::results);
     }
+}
+
+// An item pressed from the keyboard opens as under the pointer; a section's
+// first exercise button takes the focus.
+void MainMenu::openFromKeyboard(size_t item) {
+    highlight(item);
+    open(item);
+    for (const Section& s : sections_)
+        if (s.panel == items_[item].panel && !s.buttons.empty())
+            s.buttons.front()->setFocus(Qt::TabFocusReason);
 }
 
 void MainMenu::showPanel(Picture* panel) {

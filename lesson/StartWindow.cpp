@@ -30,6 +30,7 @@ Label* codePrompt(Frame* panel, const QString& name) {
 TextBox* codeBox(Frame* panel, const QString& name, double left, double top) {
     auto* box = new TextBox(panel, name);
     box->hideWithStars();
+    box->setAccessibleName(QStringLiteral("Пароль"));
     box->setFont(look::font(QStringLiteral("Arial Black"), 9.75));
     twips::setRect(box, left, top, 3015, 405);
     return box;
@@ -66,6 +67,7 @@ void StartWindow::build() {
     Label2->setAlignment(Qt::AlignCenter);
     twips::setRect(Label2, 540, 390, 4245, 285);
     Text1 = new TextBox(Регистрация, QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Фамилия"));
     Text1->setBackground(look::boxYellow);
     twips::setRect(Text1, 900, 780, 3405, 375);
 
@@ -84,6 +86,8 @@ void StartWindow::build() {
 
     Label5 = new Label(this, QStringLiteral("Label5"), QStringLiteral("Замена секретного файла"));
     Label12 = new Label(this, QStringLiteral("Label12"), QStringLiteral("Настройка работы в сети"));
+    Label5->setButton(true);
+    Label12->setButton(true);
     for (Label* link : {Label5, Label12}) {
         link->setBackground(look::linkGreen);
         link->setAlignment(Qt::AlignCenter);
@@ -261,12 +265,16 @@ void StartWindow::checkCode(TextBox* box, const QString& code, Label* message,
     box->setFocus();
 }
 
+// A key pressed or released while the window itself has the focus (not a
+// key that one of its controls passed on) sends the focus to the surname box.
 void StartWindow::keyPressEvent(QKeyEvent* event) {
-    Text1->setFocus();
+    if (focusWidget() == this)
+        Text1->setFocus();
     event->accept();
 }
 
 void StartWindow::keyReleaseEvent(QKeyEvent* event) {
-    Text1->setFocus();
+    if (focusWidget() == this)
+        Text1->setFocus();
     event->accept();
 }

@@ -94,6 +94,8 @@ void ResultsWindow::build() {
     Image3->setSvg(QStringLiteral(":/pictures/finish.svg"));
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->setToolTip(QStringLiteral("Закончить работу"));
+    Image3->setAccessibleName(QStringLiteral("Закончить работу"));
+    Image3->setButton(true);
     twips::setRect(Image3, 10670, 0, 330, 330);
 }
 

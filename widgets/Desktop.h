@@ -9,9 +9,12 @@
 
 namespace widgets {
 
+class DesktopWindow;
 class Form;
 
-// Owns the program's windows and keeps them in front-to-back order.
+// Owns the program's windows and keeps them in front-to-back order. The
+// windows are forms inside one top-level window over the whole screen, which
+// the Desktop shows with the first form.
 // A window is created by its factory the first time it is asked for and lives
 // until the program ends. Activation is the program's own event: show() runs a
 // window's activation handler when it becomes the active window.
@@ -19,7 +22,7 @@ class Desktop {
 public:
     using Factory = std::function<Form*()>;
 
-    Desktop() = default;
+    Desktop();
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -46,8 +49,13 @@ public:
     Form* active() const { return active_; }
     // Visible windows, front first.
     QList<Form*> stack() const;
+    // The top-level window that holds the forms.
+    DesktopWindow* topLevel() const { return top_.get(); }
 
 private:
+    void bringToFront(Form* form);
+
+    std::unique_ptr<DesktopWindow> top_;
     QHash<QString, Factory> factories_;
     QHash<QString, Form*> forms_;
     std::vector<std::unique_ptr<Form>> owned_;

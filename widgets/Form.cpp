@@ -23,6 +23,12 @@ void Form::trackPointer() {
         child->setMouseTracking(true);
 }
 
+void Form::orderTabs() {
+    const QList<QWidget*> chain = tabChain();
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     if (closingAllowed_)
         event->accept();

@@ -21,6 +21,12 @@ public:
     static void allowClosing() { closingAllowed_ = true; }
     static bool closingAllowed() { return closingAllowed_; }
 
+    // The controls in the order Tab visits them, where creation order is not
+    // the right one; the Desktop sets it once the form is in its window.
+    virtual QList<QWidget*> tabChain() const { return {}; }
+    // Sets the Tab order of tabChain().
+    void orderTabs();
+
     // Turns on pointer tracking for the window and every control in it, so that
     // resting the pointer on a control reports moves without a button held.
     void trackPointer();

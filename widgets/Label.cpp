@@ -3,10 +3,18 @@
 #include "widgets/Look.h"
 #include "widgets/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace widgets {
+
+void paintFocusMark(QWidget* w) {
+    QPainter p(w);
+    p.setPen(QPen(look::orange, 2, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
+}
 
 Label::Label(QWidget* parent, const QString& name, const QString& text) : QLabel(text, parent) {
     setObjectName(name);
@@ -32,6 +40,22 @@ void Label::fitToText() {
     QRectF r = twips::rect(this);
     r.setSize(QSizeF(twips::fromPixels(s.width()), twips::fromPixels(s.height())));
     twips::setRect(this, r);
+}
+
+void Label::setButton(bool on) {
+    button_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (button_ && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -60,6 +84,8 @@ void Label::paintEvent(QPaintEvent* event) {
         p.fillRect(rect(), background_);
     }
     QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusMark(this);
 }
 
 } // namespace widgets

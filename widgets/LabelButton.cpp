@@ -15,6 +15,7 @@ LabelButton::LabelButton(QWidget* parent, const QString& labelName, const QStrin
     outline_->setBorder(look::designOutline, 2);
     label_->setAlignment(Qt::AlignCenter);
     label_->setCursor(Qt::PointingHandCursor);
+    label_->setButton(true);
     setRect(twipsRect);
 }
 

@@ -1,5 +1,8 @@
 #include "widgets/Picture.h"
 
+#include "widgets/Label.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -36,6 +39,22 @@ void Picture::setSingleBorder(bool on) {
     update();
 }
 
+void Picture::setButton(bool on) {
+    button_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (button_ && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Picture::setBorderPath(const QPainterPath& outline) {
     borderPath_ = outline;
     update();
@@ -65,6 +84,10 @@ void Picture::paintEvent(QPaintEvent*) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.drawPath(borderPath_);
         }
+    }
+    if (hasFocus()) {
+        p.end();
+        paintFocusMark(this);
     }
 }
 

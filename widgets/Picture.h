@@ -23,6 +23,11 @@ public:
     void setBackground(const QColor& colour); // invalid: transparent
     void setSingleBorder(bool on);
     bool singleBorder() const { return border_; }
+    // Makes the picture a button for the keyboard too (a finish icon): it
+    // takes the focus with Tab, shows a focus mark, and Space or Enter click
+    // it. Screen readers see a button with the picture's accessible name.
+    void setButton(bool on);
+    bool isButton() const { return button_; }
     // The single border follows this outline (in the picture's pixels) instead
     // of the picture's rectangle.
     void setBorderPath(const QPainterPath& outline);
@@ -39,12 +44,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSvgRenderer* svg_ = nullptr;
     Painter painter_;
     QColor background_;
     bool border_ = false;
+    bool button_ = false;
     QPainterPath borderPath_;
 };
 

@@ -31,11 +31,13 @@ TeacherWindow::TeacherWindow(const QString& name, Lesson& lesson, const Design& 
     Frame1 = new Frame(this, QStringLiteral("Frame1"));
     twips::setRect(Frame1, 0, 0, design.panelWidth, 7000);
     Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
+    Text1->setFocusPolicy(Qt::NoFocus); // holds the focus out of sight
     twips::setRect(Text1, 0, 0, 1000, 285);
 
     Frame2 = new Frame(Frame1, QStringLiteral("Frame2"));
     twips::setRect(Frame2, design.inputPanel);
     Text2 = new TextBox(Frame2, QStringLiteral("Text2"));
+    Text2->setAccessibleName(QStringLiteral("Путь к файлу"));
     Text2->setFont(look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Text2->setBackground(look::boxGrey);
     twips::setRect(Text2, design.pathBoxLeft, 180, 3195, 345);

@@ -23,9 +23,12 @@
 #include <QtTest>
 #include <optional>
 
-// Whether a control is on view in its window (the window itself may be hidden).
+// Whether a control is on view in its form (the form itself may be hidden).
 inline bool visible(const QWidget* w) {
-    return w->isVisibleTo(w->window());
+    const QWidget* form = w;
+    while (form->parentWidget() && !qobject_cast<const widgets::Form*>(form))
+        form = form->parentWidget();
+    return w->isVisibleTo(form);
 }
 
 class LessonRun {

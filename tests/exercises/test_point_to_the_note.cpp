@@ -75,12 +75,13 @@ private slots:
         QWidget* staff = run.get("Picture1");
         const QPoint c = pointer::centreOf(run.get("C"));
         const QPoint spots[] = {
-            staff->mapTo(w, QPoint(20, 40)),                                  // the clef
-            staff->mapTo(w, QPoint(staff->width() / 2, 2)),                   // above the staff
-            c + QPoint(0, 25),                                                // under a note
-            staff->mapTo(w, QPoint(staff->width() - 4, staff->height() / 2)), // the staff's end
-            run.get("зад2")->mapTo(w, QPoint(2, 2)),
-            run.get("Задание")->mapTo(w, QPoint(5, 5)),
+            staff->mapTo(w->window(), QPoint(20, 40)),                // the clef
+            staff->mapTo(w->window(), QPoint(staff->width() / 2, 2)), // above the staff
+            c + QPoint(0, 25),                                        // under a note
+            staff->mapTo(w->window(),
+                         QPoint(staff->width() - 4, staff->height() / 2)), // the staff's end
+            run.get("зад2")->mapTo(w->window(), QPoint(2, 2)),
+            run.get("Задание")->mapTo(w->window(), QPoint(5, 5)),
         };
         for (const QPoint& at : spots) {
             pointer::restAt(w, at);

@@ -31,10 +31,11 @@ inline void click(QWidget* w, QPoint at = QPoint(-1, -1)) {
 
 namespace pointer {
 
-// The control of `window` under a point of the window, as the window system
-// finds it (controls transparent to the pointer are passed over), and the
-// point in that control.
-inline QPair<QWidget*, QPoint> under(QWidget* window, QPoint at) {
+// The control under a point of a top-level window (given by any widget in
+// it), as the window system finds it (controls transparent to the pointer are
+// passed over), and the point in that control.
+inline QPair<QWidget*, QPoint> under(QWidget* inWindow, QPoint at) {
+    QWidget* window = inWindow->window();
     QWidget* w = window->childAt(at);
     if (!w)
         w = window;
@@ -52,7 +53,8 @@ inline void restAt(QWidget* window, QPoint at) {
     rest(w, local);
 }
 
-// The centre of a control, in its window.
+// The centre of a control, in its top-level window (the window clickAt and
+// restAt take).
 inline QPoint centreOf(QWidget* control) {
     return control->mapTo(control->window(), control->rect().center());
 }

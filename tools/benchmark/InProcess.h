@@ -17,10 +17,11 @@
 
 namespace bench {
 
+// A window of the program by name: a form inside its one top-level window.
 inline QWidget* topLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWidget* form = top->objectName() == name ? top : top->findChild<QWidget*>(name))
+            return form;
     return nullptr;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+// What screen readers are told of the program's own controls: a label or a
+// picture used as a button is a button named by its caption (or, for a
+// picture, its accessible name) that can be pressed; a plain picture is a
+// graphic named neutrally, so that it does not give an answer away.
+namespace widgets {
+
+// Installs the accessibility of the program's controls; call once at start.
+void installAccessibility();
+
+} // namespace widgets
