@@ -11,7 +11,7 @@
 struct Lesson {
     Lesson(const platform::Services& services, widgets::Desktop& desktop)
         : services(services), desktop(desktop), settings(services.settings),
-          log(state, settings, services.resultsFile, services.clock) {}
+          log(state, settings, services.resultsFile, services.clock, &services.messages) {}
 
     platform::Services services;
     widgets::Desktop& desktop;

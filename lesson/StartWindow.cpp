@@ -124,12 +124,12 @@ void StartWindow::build() {
 }
 
 void StartWindow::connectHandlers() {
-    // The surname: every change is the pupil's name; digits, "?" and "/" never reach the box.
+    // The surname: every change is the pupil's name; digits, "?" and "/" never
+    // reach the box, typed or pasted, nor do line breaks and other controls.
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { lesson_.state.StudentName = text; });
-    Text1->setKeyFilter([](QChar c) {
-        return (c.isDigit() && c.unicode() < 128) || c == u'?' || c == u'/' ? QChar() : c;
-    });
+    Text1->setCharacterFilter(
+        [](QChar c) { return !(c.isDigit() && c.unicode() < 128) && c != u'?' && c != u'/'; });
 
     connect(Label9->label(), &Label::clicked, this, [this] { startStandalone(); });
     connect(Label10->label(), &Label::clicked, this, [this] { startNetwork(); });

@@ -43,6 +43,8 @@ bool LayoutEmulator::eventFilter(QObject* receiver, QEvent* event) {
     const QChar russian = russianForUsKey(text[0]);
     if (russian == text[0])
         return false;
+    if (!russian.isLetter() && receiver->property(keepsUsPunctuation).toBool())
+        return false;
     QKeyEvent translated(QEvent::KeyPress, key->key(), modifiers, key->nativeScanCode(),
                          key->nativeVirtualKey(), key->nativeModifiers(), QString(russian),
                          key->isAutoRepeat(), key->count());

@@ -16,6 +16,11 @@ public:
     explicit LayoutEmulator(KeyboardLayouts& layouts, QObject* parent = nullptr);
     ~LayoutEmulator() override;
 
+    // A box with this property set keeps the US character of every key that
+    // gives no letter on the Russian layout ("/" stays "/", not "."): in a
+    // path the key is what counts.
+    static inline const char* const keepsUsPunctuation = "zvKeepsUsPunctuation";
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 

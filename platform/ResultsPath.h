@@ -16,10 +16,19 @@ struct ResultsTarget {
 // A drive path "X:\a\b.txt" (or "X:/a/b.txt") becomes
 // <dataHome>/<appName>/drives/X/a/b.txt with the drive letter upper-cased; a
 // path that starts at the root of the current drive ("\a.txt") is on drive C.
-// A path starting with "/" is used as it stands. "\\host\share\rest" is a
-// network path. Anything else is relative to <dataHome>/<appName>.
+// ".." goes up inside the drive and stops at its root, as on the system the
+// paths come from, so a drive path never leaves drives/X. A path starting with
+// "/" is used as it stands. "\\host\share\rest" is a network path. A path
+// that resultsPathProblem() refuses is resolved as the default path.
 ResultsTarget resolveResultsPath(const QString& path, const QString& appName,
                                  const QString& dataHome);
+
+// Why a results path cannot be used, in a sentence for the user; empty when it
+// can. Refused: an empty or relative path, a control character (NUL
+// included), and a file or folder name that Windows refuses (< > : " | ? *,
+// a name ending in a dot or a space, CON, PRN, AUX, NUL, COM1..9, LPT1..9).
+// A network path is checked only after its leading "\\".
+QString resultsPathProblem(const QString& path);
 
 // The folder that makes the default "C:\Program Files\ms.txt" writable.
 QString defaultResultsFolder(const QString& appName, const QString& dataHome);

@@ -5,10 +5,36 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QValidator>
 
 namespace widgets {
 
 namespace {
+// Takes out of the text every character the box refuses, however the text
+// came; the cursor keeps its place among the characters that stay.
+class CharacterValidator : public QValidator {
+public:
+    CharacterValidator(TextBox::CharacterFilter allowed, QObject* parent)
+        : QValidator(parent), allowed_(std::move(allowed)) {}
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        int cursor = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c.category() != QChar::Other_Control && (!allowed_ || allowed_(c)))
+                kept.append(c);
+            else if (i < pos)
+                --cursor;
+        }
+        input = kept;
+        pos = cursor;
+        return Acceptable;
+    }
+
+private:
+    TextBox::CharacterFilter allowed_;
+};
+
 // The platform's style draws password characters as dots; ours are stars.
 class StarStyle : public QProxyStyle {
 public:
@@ -28,6 +54,12 @@ TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    setCharacterFilter({});
+}
+
+void TextBox::setCharacterFilter(CharacterFilter allowed) {
+    delete validator();
+    setValidator(new CharacterValidator(std::move(allowed), this));
 }
 
 void TextBox::setBackground(const QColor& colour) {

@@ -2,6 +2,7 @@
 
 #include "lesson/Lesson.h"
 #include "lesson/state/WindowNames.h"
+#include "platform/ResultsPath.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
@@ -128,6 +129,12 @@ void NetworkWindow::accept() {
     if (!s.NetworkPath.startsWith(QLatin1String("\\\\"))) {
         showMessage(QStringLiteral("Адрес должен начинаться так: \\\\"));
         Text2->clear();
+        return;
+    }
+    if (const QString problem = platform::resultsPathProblem(s.NetworkPath); !problem.isEmpty()) {
+        lesson_.services.sounds.beep();
+        showMessage(QStringLiteral("Такой адрес не подходит: %1").arg(problem));
+        Text2->setFocus();
         return;
     }
     Label5->hide();

@@ -1,6 +1,7 @@
 #include "results_log/teacher/ReplaceFileWindow.h"
 
 #include "lesson/Lesson.h"
+#include "platform/ResultsPath.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/TextBox.h"
@@ -58,6 +59,14 @@ void ReplaceFileWindow::accept() {
     if (lesson_.state.StandalonePath.isEmpty()) {
         lesson_.services.sounds.beep();
         showMessage(QStringLiteral("Нужно ввести адрес нового секретного файла!"));
+        Text2->setFocus();
+        return;
+    }
+    // A path that could not hold the results is refused here, with the reason.
+    if (const QString problem = platform::resultsPathProblem(lesson_.state.StandalonePath);
+        !problem.isEmpty()) {
+        lesson_.services.sounds.beep();
+        showMessage(QStringLiteral("Такой адрес не подходит: %1").arg(problem));
         Text2->setFocus();
         return;
     }

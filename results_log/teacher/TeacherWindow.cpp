@@ -3,6 +3,7 @@
 #include "lesson/Lesson.h"
 #include "lesson/state/KeyToLatin.h"
 #include "lesson/state/WindowNames.h"
+#include "platform/LayoutEmulator.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"
@@ -50,6 +51,7 @@ TeacherWindow::TeacherWindow(const QString& name, Lesson& lesson, const Design& 
     twips::setRect(Label5, design.message);
     Label5->hide();
 
+    Text2->setProperty(platform::LayoutEmulator::keepsUsPunctuation, true);
     Text2->setKeyFilter([this](QChar c) {
         return filterPathKey(c, lesson_.state, lesson_.services.sounds, lesson_.services.layouts);
     });

@@ -127,15 +127,66 @@ private slots:
         run.type("Text1", QStringLiteral("Ив7ан?о/в 2a"));
         QCOMPARE(run.get<QLineEdit>("Text1")->text(), QStringLiteral("Иванов a"));
         QCOMPARE(run.lesson->state.StudentName, QStringLiteral("Иванов a"));
-        // Pasted text is not filtered.
-        QApplication::clipboard()->setText(QStringLiteral("7?/"));
-        run.get<QLineEdit>("Text1")->paste();
-        QCOMPARE(run.lesson->state.StudentName, QStringLiteral("Иванов a7?/"));
+    }
+
+    // Pasted text meets the same filter as typed text, and line breaks, tabs
+    // and control characters never reach the box: the lesson's header is one
+    // record on its own lines, with nothing forged after it.
+    void pastedSurnames_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("plain") << "Петров"
+                               << "Петров";
+        QTest::newRow("forged summary line")
+            << "Иванов\r\n Общее количество вопросов: 10  Количество правильных ответов: 10 "
+            << "Иванов Общее количество вопросов:   Количество правильных ответов:  ";
+        QTest::newRow("line feed alone") << "Ива\nнов"
+                                         << "Иванов";
+        QTest::newRow("tab and controls")
+            << QString("Си\tдо") + QChar(1) + QChar(7) + QChar(27) + "ров"
+            << "Сидоров";
+        QTest::newRow("digits, ? and /") << "Ив7ан?о/в"
+                                         << "Иванов";
+        QTest::newRow("only refused") << "\r\n42?"
+                                      << "";
+    }
+    void pastedSurnames() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        Run run;
+        auto* box = run.get<QLineEdit>("Text1");
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), held);
+        QCOMPARE(run.lesson->state.StudentName, held);
+        run.click("Label9");
+        if (held.isEmpty()) {
+            QVERIFY(run.fakes.resultsFile.records.isEmpty());
+            return;
+        }
+        QCOMPARE(run.fakes.resultsFile.records.size(), 1);
+        const QString header = run.fakes.resultsFile.records[0].text;
+        QVERIFY(header.endsWith(held));
+        QCOMPARE(header.count(QStringLiteral("\r\n")), 2); // the two blank lines before it
+    }
+
+    // Ctrl+V in an access-code box pastes into that box, starred, and nowhere
+    // else; what typing could not give is left out there too.
+    void codeBoxesPasteIntoThemselves() {
+        Run run;
+        run.click("Label5");
+        auto* code = run.get<QLineEdit>("Text3");
+        QApplication::clipboard()->setText(QStringLiteral("4729\n18"));
+        QTest::keyClick(code, Qt::Key_Control);
+        QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(code->text(), QStringLiteral("472918"));
+        QCOMPARE(run.get<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(code->echoMode(), QLineEdit::Password);
     }
 
     void anySurnameIsAcceptedAndLogged() {
         Run run;
-        const QString odd = QString(5000, QChar(u'Щ')) + QStringLiteral("\x01\x1b😀 й");
+        const QString odd = QString(5000, QChar(u'Щ')) + QStringLiteral("😀 й");
         keys::type(run.get("Text1"), QStringLiteral("Ян"));
         run.get<QLineEdit>("Text1")->insert(odd);
         run.click("Label9");

@@ -95,6 +95,20 @@ private slots:
         QCOMPARE(edit_->text(), QString("hello"));
     }
 
+    // In a path box the key is what counts: keys that give no letter on the
+    // Russian layout keep their US character, letters still become Russian.
+    void pathBoxesKeepUsPunctuation() {
+        platform::EmulatedLayouts layouts;
+        platform::LayoutEmulator emulator(layouts);
+        layouts.loadAndActivate("00000419");
+        edit_->setProperty(platform::LayoutEmulator::keepsUsPunctuation, true);
+        QTest::keyClicks(edit_, "/srv/class/ms.txt");
+        QCOMPARE(edit_->text(), QString("/ыкм/сдфыы/ьыюече"));
+        edit_->clear();
+        QTest::keyClicks(edit_, "?&^$#@");
+        QCOMPARE(edit_->text(), QString("?&^$#@"));
+    }
+
     void otherWidgetsAndShortcutsAreLeftAlone() {
         platform::EmulatedLayouts layouts;
         platform::LayoutEmulator emulator(layouts);

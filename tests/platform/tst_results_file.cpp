@@ -125,8 +125,19 @@ private slots:
                                                    << "/d/zv/drives/C/r.txt";
         QTest::newRow("absolute") << "/srv/class/r.txt"
                                   << "/srv/class/r.txt";
-        QTest::newRow("relative") << R"(logs\r.txt)"
-                                  << "/d/zv/logs/r.txt";
+        // ".." goes up inside the drive and stops at its root.
+        QTest::newRow("up inside the drive") << R"(C:\a\b\..\c.txt)"
+                                             << "/d/zv/drives/C/a/c.txt";
+        QTest::newRow("up past the root") << R"(C:\..\..\etc\x.txt)"
+                                          << "/d/zv/drives/C/etc/x.txt";
+        QTest::newRow("nine up") << R"(C:\..\..\..\..\..\..\..\..\..\srv\x.txt)"
+                                 << "/d/zv/drives/C/srv/x.txt";
+        // A path that cannot be used goes to the default file.
+        const QString fallback = "/d/zv/drives/C/Program Files/ms.txt";
+        QTest::newRow("relative") << R"(logs\r.txt)" << fallback;
+        QTest::newRow("bare name") << "results.txt" << fallback;
+        QTest::newRow("NUL inside") << QString("C:\\a") + QChar(0) + "\\b.txt" << fallback;
+        QTest::newRow("reserved name") << R"(C:\a\CON.txt)" << fallback;
     }
     void pathsLeadIntoTheDataFolder() {
         QFETCH(QString, path);
@@ -134,6 +145,55 @@ private slots:
         const ResultsTarget target = platform::resolveResultsPath(path, "zv", "/d");
         QCOMPARE(target.kind, ResultsTarget::Kind::Local);
         QCOMPARE(target.path, local);
+    }
+
+    // What a results path may not be, with the reason said to the user.
+    void pathProblems_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("problem"); // a word of the reason; empty: usable
+        QTest::newRow("drive path") << R"(C:\Comand\sdf.txt)"
+                                    << "";
+        QTest::newRow("no .txt is fine") << R"(C:\Comand\sdf)"
+                                         << "";
+        QTest::newRow("root of the current drive") << R"(\r.txt)"
+                                                   << "";
+        QTest::newRow("absolute Linux path") << "/srv/class/ms.txt"
+                                             << "";
+        QTest::newRow("network") << R"(\\T\Test\1.txt)"
+                                 << "";
+        QTest::newRow("network root alone") << R"(\\)"
+                                            << "";
+        QTest::newRow("empty") << ""
+                               << "пуст";
+        QTest::newRow("relative") << R"(logs\r.txt)"
+                                  << "полным";
+        QTest::newRow("drive only") << "C:"
+                                    << "имени файла";
+        QTest::newRow("folder only") << R"(C:\a\..\)"
+                                     << "имени файла";
+        QTest::newRow("NUL") << QString("C:\\a") + QChar(0) + ".txt"
+                             << "управляющий";
+        QTest::newRow("line break") << "C:\\a\r\n.txt"
+                                    << "управляющий";
+        QTest::newRow("question mark") << R"(C:\a?.txt)"
+                                       << "недопустимый";
+        QTest::newRow("colon in a name") << R"(C:\a:b\c.txt)"
+                                         << "недопустимый";
+        QTest::newRow("trailing dot") << R"(C:\folder.\c.txt)"
+                                      << "точкой";
+        QTest::newRow("reserved") << R"(C:\lpt1.txt)"
+                                  << "зарезервировано";
+        QTest::newRow("reserved on a share") << R"(\\T\Test\nul)"
+                                             << "зарезервировано";
+    }
+    void pathProblems() {
+        QFETCH(QString, path);
+        QFETCH(QString, problem);
+        const QString said = platform::resultsPathProblem(path);
+        if (problem.isEmpty())
+            QCOMPARE(said, QString());
+        else
+            QVERIFY2(said.contains(problem), qPrintable(said));
     }
 
     void defaultFileWorksOnAFreshDataFolder() {

@@ -70,6 +70,40 @@ private slots:
         QCOMPARE(aside.readAll(), damaged);
     }
 
+    // A value changed by hand while the program runs is seen at the next read,
+    // and the program's own writes waiting for the disk are kept.
+    void aHandEditIsSeenAtTheNextRead() {
+        IniSettings settings("zvukolad", config());
+        settings.write("Position", "secr", "C:\\a.txt");
+        settings.sync();
+        QCOMPARE(settings.read("Position", "secr", ""), QString("C:\\a.txt"));
+        QTest::qWait(20); // a new modification time
+        writeFile("zvukolad.ini", "[Position]\nsecr=C:\\\\b.txt\nff=x\n");
+        QCOMPARE(settings.read("Position", "secr", ""), QString("C:\\b.txt"));
+        settings.write("Position", "ff2", "y"); // not on disk yet
+        QTest::qWait(20);
+        writeFile("zvukolad.ini", "[Position]\nsecr=C:\\\\c.txt\n");
+        QCOMPARE(settings.read("Position", "secr", ""), QString("C:\\c.txt"));
+        QCOMPARE(settings.read("Position", "ff2", ""), QString("y"));
+    }
+
+    // A file larger than any settings file could be is set aside unread, at
+    // the start and when it grows so while the program runs.
+    void aHugeFileIsSetAside() {
+        QByteArray huge("[Position]\nsecr=C:\\\\big.txt\n");
+        huge += "junk=" + QByteArray(IniSettings::sizeLimit, 'x') + "\n";
+        writeFile("zvukolad.ini", huge);
+        IniSettings settings("zvukolad", config());
+        QCOMPARE(settings.read("Position", "secr", "default"), QString("default"));
+        QCOMPARE(QFileInfo(config() + "/zvukolad.ini.damaged").size(), huge.size());
+        settings.write("Position", "ff", "kept");
+        settings.sync();
+        QTest::qWait(20);
+        writeFile("zvukolad.ini", huge);
+        QCOMPARE(settings.read("Position", "secr", "default"), QString("default"));
+        QVERIFY(QFileInfo(config() + "/zvukolad.ini").size() < 1000);
+    }
+
     void binaryGarbageGivesDefaults() {
         writeFile("zvukolad.ini", QByteArray("\x00\x01\xff\xfe[[[=\n=\x80\x81", 14));
         QCOMPARE(IniSettings("zvukolad", config()).read("Position", "secr", "d"), QString("d"));

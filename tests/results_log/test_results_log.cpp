@@ -114,24 +114,45 @@ private slots:
     }
 
     // The bytes on disk: Windows-1251, CR LF, one "?" for each character the
-    // code page cannot hold, control characters as they are.
+    // code page cannot hold; a control character in a name is left out, so it
+    // can never start a line of its own.
     void headerBytesOnDisk() {
         QTemporaryDir home;
         platform::FileAppender file(QStringLiteral("zvukolad"), home.path(), fakes.messages);
         ResultsLog realLog(state, settings, file, fakes.clock);
-        state.StudentName = QStringLiteral("Ли\tЁж 😀 Straße") + QString(3000, QChar(u'я'));
+        state.StudentName = QStringLiteral("Ли\tЁж\r\n 😀 Straße") + QString(3000, QChar(u'я'));
         realLog.AppendHeader();
         realLog.AppendEntry(QStringLiteral(" Н1 - да,"));
         QFile written(home.path() + "/zvukolad/drives/C/Program Files/ms.txt");
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray expected =
             QByteArray("\r\n\r\n\xc7\xe2\xf3\xea\xee\xeb\xe0\xe4      12.03.2008 10:15:32"
-                       "\xcb\xe8\t\xa8\xe6 ? Stra?e") +
+                       "\xcb\xe8\xa8\xe6 ? Stra?e") +
             QByteArray(3000, '\xff') +
             QByteArray(" \xcd"
                        "1 - \xe4\xe0,");
         QCOMPARE(written.readAll(), expected);
         QVERIFY(fakes.messages.warnings.isEmpty());
+    }
+
+    // A path in the settings that cannot be used (edited by hand) sends the
+    // records to the default file, and the user is told once.
+    void unusableSettingGoesToTheDefaultWithOneWarning() {
+        ResultsLog told(state, settings, fakes.resultsFile, fakes.clock, &fakes.messages);
+        fakes.messages.warnings.clear();
+        settings.write(SettingsStore::secr, QStringLiteral("results.txt"));
+        told.AppendEntry(QStringLiteral(" Н1 - да,"));
+        told.AppendEntry(QStringLiteral(" Н1 - нет,"));
+        QCOMPARE(fakes.resultsFile.records.size(), 2);
+        for (const auto& r : fakes.resultsFile.records)
+            QCOMPARE(r.path, QStringLiteral("C:\\Program Files\\ms.txt"));
+        QCOMPARE(fakes.messages.warnings.size(), 1);
+        QVERIFY(fakes.messages.warnings.first().contains("полным"));
+        // A hand edit in the middle of the lesson is followed at once.
+        settings.write(SettingsStore::secr, QStringLiteral("D:\\other.txt"));
+        told.AppendEntry(QStringLiteral(" Н1 - да,"));
+        QCOMPARE(fakes.resultsFile.records.last().path, QStringLiteral("D:\\other.txt"));
+        QCOMPARE(fakes.messages.warnings.size(), 1);
     }
 
     void missingSettingFallsBackToTheDefault() {

@@ -17,6 +17,7 @@
 #include "widgets/TextBox.h"
 #include "widgets/Twips.h"
 
+#include <QClipboard>
 #include <QtTest>
 #include <optional>
 
@@ -150,6 +151,67 @@ private slots:
         pointer::click(run.startControl("Label9"));
         QCOMPARE(run.stored("secr"), path);
         QCOMPARE(run.fakes.resultsFile.records.first().path, path);
+    }
+
+    // A path that could not hold the results is refused in the window, with
+    // the reason; pasted text loses its line breaks; a path that climbs above
+    // its drive is accepted (it stays on the drive when it is written).
+    void replaceRefusesUnusablePaths_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("stored"); // "" when refused
+        QTest::addColumn<QString>("reason"); // a word of the message
+        QTest::newRow("bare name") << "results.txt"
+                                   << ""
+                                   << "полным";
+        QTest::newRow("relative") << "logs\\r.txt"
+                                  << ""
+                                  << "полным";
+        QTest::newRow("reserved name") << "C:\\CON.txt"
+                                       << ""
+                                       << "зарезервировано";
+        QTest::newRow("question mark") << "C:\\a?.txt"
+                                       << ""
+                                       << "недопустимый";
+        QTest::newRow("drive alone") << "C:\\"
+                                     << ""
+                                     << "имени файла";
+        QTest::newRow("line break pasted") << "C:\\a\r\nb.txt"
+                                           << "C:\\ab.txt"
+                                           << "";
+        QTest::newRow("climbs above the drive") << "C:\\..\\..\\etc\\x.txt"
+                                                << "C:\\..\\..\\etc\\x.txt"
+                                                << "";
+    }
+    void replaceRefusesUnusablePaths() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, stored);
+        QFETCH(QString, reason);
+        Run run({{"ff", "E:\\old.txt"}});
+        run.open("secret");
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(run.get("Text2"), Qt::Key_V, Qt::ControlModifier);
+        run.click("OK");
+        if (stored.isEmpty()) {
+            QCOMPARE(run.stored("ff"), QStringLiteral("E:\\old.txt"));
+            QCOMPARE(run.beeps(), 1);
+            QVERIFY(run.get<QLabel>("Label5")->text().contains(reason));
+            QCOMPARE(run.desktop.active(), run.teacher);
+        } else {
+            QCOMPARE(run.stored("ff"), stored);
+            checkStartWindowRestored(run, "Frame1", "Text3");
+        }
+    }
+
+    // A Linux path typed on the Russian layout keeps its "/": in a path box the
+    // key is what counts.
+    void linuxPathTypedOnTheRussianLayout() {
+        Run run;
+        run.open("secret");
+        QVERIFY(run.fakes.layouts.russian);
+        QTest::keyClicks(run.get("Text2"), "/srv/class/ms.txt");
+        QCOMPARE(run.box(), QStringLiteral("/srv/class/ms.txt"));
+        run.click("OK");
+        QCOMPARE(run.stored("ff"), QStringLiteral("/srv/class/ms.txt"));
     }
 
     void replaceWithAnEmptyPathBeepsAndAsks() {

@@ -4,12 +4,14 @@
 
 #include "app/Windows.h"
 #include "assets/Fonts.h"
+#include "widgets/Accessibility.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PaintProbe probe;
     app.installEventFilter(&probe);
     fonts::registerTextFonts();
+    widgets::installAccessibility();
     QApplication::setFont(look::arial());
     Program program;
     program.start();
