@@ -8,13 +8,13 @@
 #include <ctime>
 #include <unistd.h>
 
-// Watches the first top-level window to be painted; once its paint has been
-// handled, prints the monotonic clock in nanoseconds and ends the process.
+// Watches the first widget to be painted (a window that its forms cover is
+// never painted itself); once that paint has been handled, prints the
+// monotonic clock in nanoseconds and ends the process.
 class PaintProbe : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() == QEvent::Paint && receiver->isWidgetType() &&
-            static_cast<QWidget*>(receiver)->isWindow() && !fired_) {
+        if (event->type() == QEvent::Paint && receiver->isWidgetType() && !fired_) {
             fired_ = true;
             QTimer::singleShot(0, [] {
                 timespec t{};
