@@ -33,4 +33,6 @@ lines=$(printf '%s' "$content" | grep -c $'\r$' || true)
 header_re=$'^\r\n\r\nЗвуколад      [0-9.]+ [0-9:]+Иванов Общее количество вопросов:   Количество правильных ответов:  \r\n'
 header_re+=$' Общее количество вопросов:  0  Количество правильных ответов: 0 , правильные ответы: , неправильные ответы: \r$'
 [[ "$content" =~ $header_re ]] || fail "unexpected results file: $(printf '%q' "$content")"
+# Two blank lines, the header and the summary: nothing else.
+[ "$lines" = 4 ] || fail "$lines lines instead of 4: $(printf '%q' "$content")"
 echo "PASS: $(printf '%q' "$content")"
