@@ -2,6 +2,10 @@
 # folder, the program started in Russian, and xdotool to drive it.
 # Usage: source lib.sh; e2e_start <program> [WxH]
 #
+# E2E_WM names a window manager to run on that X server before the program
+# starts: "openbox" or "xfwm4" (the latter in a D-Bus session of its own).
+# Empty or unset: bare X, no window manager.
+#
 # Nothing here sleeps for a fixed time: every step waits for a condition (the
 # results file changed, a part of the screen changed and came to rest, the
 # program ended) and fails with a message and a screenshot when the condition
@@ -11,19 +15,34 @@ set -euo pipefail
 
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
+E2E_WM_PID=
+E2E_WM_SESSION_PID=
 E2E_PID=
+E2E_PROGRAM=
 E2E_SCREEN_W=
 E2E_SCREEN_H=
 E2E_RESULTS_FILE=
 
-# Ends the program and the X server and waits until they are gone, so that
-# nothing of this test is left running when the next one starts.
+# Ends the program, the window manager and the X server and waits until they
+# are gone, so that nothing of this test is left running when the next one
+# starts.
 e2e_cleanup() {
     local pid
-    for pid in $E2E_PID $E2E_XVFB_PID; do
+    for pid in $E2E_PID $E2E_WM_PID $E2E_XVFB_PID; do
         kill "$pid" 2>/dev/null || continue
         wait "$pid" 2>/dev/null || true # the status of a process ended by kill
     done
+    # xfwm4's D-Bus session ends its bus once xfwm4 has ended, and the
+    # services the bus started (xfconfd saves its settings into HOME) end
+    # with it; they share the session's id.
+    if [ -n "$E2E_WM_SESSION_PID" ]; then
+        wait "$E2E_WM_SESSION_PID" 2>/dev/null || true
+        local deadline=$(($(e2e_now) + 5000000))
+        while [ -n "$(ps -o stat=,pid= -s "$E2E_WM_SESSION_PID" | awk '$1 !~ /^Z/')" ] &&
+            [ "$(e2e_now)" -lt "$deadline" ]; do
+            sleep 0.05 # the polling interval
+        done
+    fi
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -32,6 +51,9 @@ fail() {
     echo "FAIL: $*" >&2
     if [ -n "$E2E_PID" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
         echo "the program is no longer running" >&2
+    fi
+    if [ -n "$E2E_WM_PID" ] && ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
+        echo "the window manager is no longer running: $(tail -n 5 "$E2E_TMP/wm.log")" >&2
     fi
     if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         echo "the X server is no longer running: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
@@ -150,6 +172,23 @@ e2e_program_windows() {
     LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null
 }
 
+# e2e_check_one_window <when>: the program maps exactly one top-level window,
+# seen two ways: xdotool's visible windows of its process, and the windows of
+# the whole X tree (under a window manager, inside its frames) that carry the
+# program's class and are viewable. Both must name the same single window.
+e2e_check_one_window() {
+    local by_pid by_tree id class
+    by_pid=$(e2e_program_windows | tr '\n' ' ')
+    class=$(basename "$E2E_PROGRAM")
+    by_tree=$(xwininfo -root -tree | awk -v c="(\"$class\" \"$class\")" 'index($0, c) { print $1 }' |
+        while read -r id; do
+            xwininfo -id "$id" | grep -q 'Map State: IsViewable' && printf '%d ' "$id"
+        done)
+    [ "$(wc -w <<<"$by_pid")" = 1 ] || fail "$1: the program's visible windows: ${by_pid:-none}"
+    [ "$by_tree" = "$by_pid" ] || fail "$1: mapped windows of the program in the X tree: ${by_tree:-none}," \
+        "its visible window: $by_pid"
+}
+
 e2e_wait_window_shown() {
     _e2e_has_window() { [ -n "$(e2e_program_windows)" ]; }
     e2e_wait_until "${1:-20}" "the program to show a window" _e2e_has_window
@@ -169,10 +208,52 @@ e2e_wait_exit() {
 
 # --- Starting and driving the program ----------------------------------------
 
-# Starts Xvfb on a free display number and the program with a fresh HOME, and
-# waits until the start window is painted.
+# The name the running window manager gives itself on the X server (the
+# _NET_WM_NAME of the window that _NET_SUPPORTING_WM_CHECK names), empty while
+# none has taken the screen.
+e2e_wm_name() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 0
+    check=${check##* }
+    [[ "$check" == 0x* ]] || return 0
+    xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME([A-Z0-9_]*) = "\(.*\)"$/\1/p'
+}
+
+# Starts the window manager E2E_WM names on the X server and waits until it
+# manages windows. xfwm4 reads its settings through D-Bus, so it gets a
+# session bus of its own (and no accessibility bus).
+e2e_start_wm() {
+    local expected
+    case "$E2E_WM" in
+    openbox)
+        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+        E2E_WM_PID=$!
+        expected=Openbox
+        ;;
+    xfwm4)
+        # In a session of its own (not a process group leader here, so
+        # setsid keeps the process id), to find the bus's services at the end.
+        NO_AT_BRIDGE=1 setsid dbus-run-session -- xfwm4 --compositor=off >"$E2E_TMP/wm.log" 2>&1 &
+        E2E_WM_SESSION_PID=$!
+        _e2e_wm_child() {
+            E2E_WM_PID=$(ps -o pid=,comm= --ppid "$E2E_WM_SESSION_PID" | awk '$2 == "xfwm4" { print $1 }')
+            [ -n "$E2E_WM_PID" ]
+        }
+        e2e_wait_until 10 "xfwm4 to start in its D-Bus session" _e2e_wm_child
+        expected=Xfwm4
+        ;;
+    *) fail "unknown window manager E2E_WM=$E2E_WM" ;;
+    esac
+    _e2e_wm_ready() { [ "$(e2e_wm_name)" = "$expected" ]; }
+    e2e_wait_until 20 "$E2E_WM to manage the screen" _e2e_wm_ready
+}
+
+# Starts Xvfb on a free display number (and the window manager E2E_WM names)
+# and the program with a fresh HOME, and waits until the start window is
+# painted.
 e2e_start() {
     local program=$1 size=${2:-1280x1024}
+    E2E_PROGRAM=$program
     E2E_SCREEN_W=${size%x*} E2E_SCREEN_H=${size#*x}
     exec 5<>"$E2E_TMP/displayfd"
     # -noreset: screenshots connect and leave before the program starts, and a
@@ -186,6 +267,7 @@ e2e_start() {
     mkdir -p "$HOME"
     E2E_RESULTS_FILE="$HOME/.local/share/zvukolad/drives/C/Program Files/ms.txt"
     unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM
+    [ -z "${E2E_WM:-}" ] || e2e_start_wm
     # The start window's panel of "Автономная работа" and "Работа в сети"
     # (3225 x 1275 twips at 7189, 9330 on a 1280 x 1024 screen): no text box
     # there, so no blinking cursor keeps the picture from coming to rest.
@@ -196,6 +278,34 @@ e2e_start() {
     E2E_PID=$!
     e2e_wait_window_shown 20
     e2e_wait_region_change 20 "the start window" "$buttons" "$before"
+}
+
+# Whether the window manager shows its window-switching popup now.
+e2e_wm_popup_shown() {
+    local mark id
+    case "${E2E_WM:-}" in
+    openbox) mark='("OPENBOX_FOCUS_CYCLE_POPUP" "OPENBOX_FOCUS_CYCLE_POPUP")' ;;
+    xfwm4) mark='"xfwm4": ("xfwm4" "Xfwm4")' ;;
+    *) return 1 ;;
+    esac
+    for id in $(xwininfo -root -tree | awk -v m="$mark" 'index($0, m) { print $1 }'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+    done
+    return 1
+}
+
+# e2e_switch_windows <keys>: Alt+Tab ("Tab") or Alt+Shift+Tab ("shift+Tab")
+# as a person presses it: Alt held while the keys go down and up, let go once
+# the window manager shows its switching popup; then waits until the popup
+# has gone, the switch is over and the window manager has let go of the
+# keyboard (keys typed during the switch are its own). Under bare X the keys
+# go to the program.
+e2e_switch_windows() {
+    LC_ALL=C.UTF-8 xdotool keydown alt key "$1"
+    [ -z "${E2E_WM:-}" ] || e2e_wait_until 10 "$E2E_WM's window-switching popup" e2e_wm_popup_shown
+    LC_ALL=C.UTF-8 xdotool keyup alt
+    _e2e_no_popup() { ! e2e_wm_popup_shown; }
+    e2e_wait_until 10 "the end of the switch of windows" _e2e_no_popup
 }
 
 # Gives the keyboard focus to the program's front window.
