@@ -17,6 +17,7 @@ E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_WM_SESSION_PID=
+E2E_WESTON_PID=
 E2E_PID=
 E2E_PROGRAM=
 E2E_SCREEN_W=
@@ -28,7 +29,7 @@ E2E_RESULTS_FILE=
 # starts.
 e2e_cleanup() {
     local pid
-    for pid in $E2E_PID $E2E_WM_PID $E2E_XVFB_PID; do
+    for pid in $E2E_PID $E2E_WM_PID $E2E_XVFB_PID $E2E_WESTON_PID; do
         kill "$pid" 2>/dev/null || continue
         wait "$pid" 2>/dev/null || true # the status of a process ended by kill
     done
@@ -57,6 +58,9 @@ fail() {
     fi
     if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         echo "the X server is no longer running: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
+    fi
+    if [ -n "$E2E_WESTON_PID" ] && ! kill -0 "$E2E_WESTON_PID" 2>/dev/null; then
+        echo "weston is no longer running: $(tail -n 5 "$E2E_TMP/weston.log")" >&2
     fi
     if [ -s "$E2E_TMP/program.log" ]; then
         echo "the program's output ends:" >&2
