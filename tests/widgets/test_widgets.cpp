@@ -1,9 +1,11 @@
-// The window kit: the window stack and its activation, twips placement,
-// frames disabling their contents, label buttons and the key filter.
+// The window kit: the window stack and its activation, covers over the
+// window, twips placement, frames disabling their contents, label buttons and
+// the key filter.
 
 #include "Keys.h"
 #include "Pointer.h"
 #include "widgets/Desktop.h"
+#include "widgets/DesktopWindow.h"
 #include "widgets/Form.h"
 #include "widgets/Frame.h"
 #include "widgets/LabelButton.h"
@@ -11,6 +13,8 @@
 #include "widgets/TextBox.h"
 #include "widgets/Twips.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,6 +105,39 @@ private slots:
         QCOMPARE(s.journal, QStringList{"b"});
         s.desktop.focus(s.desktop.window("c")); // never shown: nothing changes
         QCOMPARE(s.desktop.active()->objectName(), QString("b"));
+    }
+
+    // A cover (a message on its veil) holds the keyboard while shown; when it
+    // is hidden or deleted, the control of the form that had the keyboard
+    // has it again.
+    void aCoverGivesTheKeyboardBackWhenItGoes_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aCoverGivesTheKeyboardBackWhenItGoes() {
+        QFETCH(bool, deleted);
+        Stack s;
+        widgets::Form* a = s.desktop.window("a");
+        new QLineEdit(a); // first in the Tab order
+        auto* box = new QLineEdit(a);
+        box->setFocus();
+        s.desktop.show(a);
+        s.desktop.topLevel()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.desktop.topLevel()));
+        QCOMPARE(QApplication::focusWidget(), box);
+
+        QPointer<QWidget> cover = new QWidget;
+        auto* ok = new QPushButton(QStringLiteral("OK"), cover);
+        s.desktop.topLevel()->adoptOnTop(cover);
+        ok->setFocus();
+        box->setFocus(); // a form asks for the keyboard: the cover keeps it
+        QCOMPARE(QApplication::focusWidget(), ok);
+        if (deleted)
+            delete cover;
+        else
+            cover->hide();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
     }
 
     void closeRequestIsRefusedUntilTheProgramEnds() {
