@@ -1,18 +1,21 @@
 // The window kit: the window stack and its activation, covers over the
-// window, twips placement, frames disabling their contents, label buttons and
-// the key filter.
+// window, twips placement, frames disabling their contents, label buttons,
+// their accessibility and the key filter.
 
 #include "Keys.h"
 #include "Pointer.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Desktop.h"
 #include "widgets/DesktopWindow.h"
 #include "widgets/Form.h"
 #include "widgets/Frame.h"
 #include "widgets/LabelButton.h"
 #include "widgets/Look.h"
+#include "widgets/Picture.h"
 #include "widgets/TextBox.h"
 #include "widgets/Twips.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -138,6 +141,41 @@ private slots:
         else
             cover->hide();
         QTRY_COMPARE(QApplication::focusWidget(), box);
+    }
+
+    // Qt makes a control's accessibility interface the first time anything
+    // asks for it, which may be before the control is made a button (a
+    // caption or a name set while it is built tells a running screen reader
+    // at once): the role and the press follow what the control is now.
+    void aControlMadeAButtonAfterItsInterfaceIsOne_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("label") << false;
+        QTest::newRow("picture") << true;
+    }
+    void aControlMadeAButtonAfterItsInterfaceIsOne() {
+        QFETCH(bool, picture);
+        widgets::installAccessibility();
+        QWidget parent;
+        QWidget* control = picture ? static_cast<QWidget*>(new widgets::Picture(&parent, "icon"))
+                                   : new widgets::Label(&parent, "label", QStringLiteral("Выход"));
+        control->setAccessibleName(QStringLiteral("Закончить"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(a->role(), picture ? QAccessible::Graphic : QAccessible::StaticText);
+        QVERIFY(!a->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        QSignalSpy clicked(control, SIGNAL(clicked()));
+        if (auto* p = qobject_cast<widgets::Picture*>(control))
+            p->setButton(true);
+        else
+            qobject_cast<widgets::Label*>(control)->setButton(true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control), a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Закончить"));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+        control->setEnabled(false); // a disabled button is not pressed
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
     }
 
     void closeRequestIsRefusedUntilTheProgramEnds() {
