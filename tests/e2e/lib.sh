@@ -52,6 +52,8 @@ fail() {
     echo "FAIL: $*" >&2
     if [ -n "$E2E_PID" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
         echo "the program is no longer running" >&2
+    elif [ -n "$E2E_PID" ]; then
+        echo "the program runs: $(ps -o stat=,time=,wchan= -p "$E2E_PID")" >&2
     fi
     if [ -n "$E2E_WM_PID" ] && ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
         echo "the window manager is no longer running: $(tail -n 5 "$E2E_TMP/wm.log")" >&2
@@ -212,6 +214,14 @@ e2e_wait_exit() {
 
 # --- Starting and driving the program ----------------------------------------
 
+# No D-Bus session bus for the program, and none started for it: where
+# dbus-launch is installed, D-Bus would start one for the X display on the
+# program's first call, with an accessibility bus and its services, which
+# outlive the test.
+e2e_no_session_bus() {
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
+}
+
 # The name the running window manager gives itself on the X server (the
 # _NET_WM_NAME of the window that _NET_SUPPORTING_WM_CHECK names), empty while
 # none has taken the screen.
@@ -271,6 +281,7 @@ e2e_start() {
     mkdir -p "$HOME"
     E2E_RESULTS_FILE="$HOME/.local/share/zvukolad/drives/C/Program Files/ms.txt"
     unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM
+    e2e_no_session_bus
     [ -z "${E2E_WM:-}" ] || e2e_start_wm
     # The start window's panel of "Автономная работа" and "Работа в сети"
     # (3225 x 1275 twips at 7189, 9330 on a 1280 x 1024 screen): no text box

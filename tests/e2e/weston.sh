@@ -11,6 +11,7 @@ e2e_start_weston() {
     mkdir -p "$HOME"
     mkdir -m 0700 "$XDG_RUNTIME_DIR" # weston refuses a runtime folder others can read
     unset DISPLAY QT_QPA_PLATFORM XDG_DATA_HOME XDG_CONFIG_HOME
+    e2e_no_session_bus
     weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 \
         --idle-time=0 --no-config >"$E2E_TMP/weston.log" 2>&1 &
     E2E_WESTON_PID=$!
