@@ -16,7 +16,7 @@ if [ "$mode" = test ]; then
                # window managers for the end-to-end tests (xfwm4 reads its
                # settings through a D-Bus session of its own), and a Wayland
                # compositor with Qt's Wayland platform
-               openbox xfwm4 dbus-daemon dbus-x11 weston qt6-wayland)
+               openbox xfwm4 dbus-daemon dbus-x11 procps weston qt6-wayland)
 fi
 
 missing=()
