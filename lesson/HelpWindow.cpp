@@ -65,6 +65,8 @@ void HelpWindow::build() {
 
     Text1 = new widgets::TextBox(this, QStringLiteral("Text1"));
     Text1->setFocusPolicy(Qt::NoFocus); // holds the focus out of sight
+    // A screen reader names where the keyboard is while this box holds it.
+    Text1->setAccessibleName(QStringLiteral("Справка"));
     twips::setRect(Text1, -4000, 0, 1000, 300);
     Line1 = new widgets::Line(this, QStringLiteral("Line1"), look::darkBlue);
     Line2 = new widgets::Line(this, QStringLiteral("Line2"), look::darkBlue);

@@ -64,6 +64,8 @@ void MainMenu::build() {
     Picture3 = picture(this, QStringLiteral("Picture3"), menu::paintWorkArea);
     Text1 = new widgets::TextBox(Picture3, QStringLiteral("Text1"));
     Text1->setFocusPolicy(Qt::NoFocus); // holds the focus out of sight
+    // A screen reader names where the keyboard is while this box holds it.
+    Text1->setAccessibleName(QStringLiteral("Главное меню"));
     twips::setRect(Text1, -2000, 0, 1000, 300);
     buildSections();
 }

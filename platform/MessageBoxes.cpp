@@ -49,7 +49,12 @@ QMessageBox* MessageBoxes::open(int icon, const QString& name, const QString& ti
                      .arg(title.toHtmlEscaped(), text.toHtmlEscaped().replace('\n', "<br>")));
     box->setTextFormat(Qt::RichText);
     auto* veil = new Veil(box);
-    QObject::connect(box, &QDialog::finished, veil, &QObject::deleteLater);
+    // The veil goes with the box at once (the keyboard goes back to the form
+    // under it) and is deleted later.
+    QObject::connect(box, &QDialog::finished, veil, [veil] {
+        veil->hide();
+        veil->deleteLater();
+    });
     host_(veil);
     veil->show();
     box->show();

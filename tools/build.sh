@@ -12,7 +12,11 @@ build_dir="${BUILD_DIR:-build}"
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-qpa-plugins
           libcanberra-dev libsmbclient-dev fonts-noto-core fonts-liberation2 fonts-crosextra-caladea)
 if [ "$mode" = test ]; then
-    packages+=(xvfb xauth xdotool x11-utils xclip imagemagick poppler-utils samba smbclient)
+    packages+=(xvfb xauth xdotool x11-utils xclip imagemagick poppler-utils samba smbclient
+               # window managers for the end-to-end tests (xfwm4 reads its
+               # settings through a D-Bus session of its own), and a Wayland
+               # compositor with Qt's Wayland platform
+               openbox xfwm4 dbus-daemon dbus-x11 procps weston qt6-wayland)
 fi
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 
 namespace widgets {
 
@@ -27,8 +28,34 @@ void DesktopWindow::adoptOnTop(QWidget* cover) {
     cover->setParent(this);
     cover->setProperty(coverProperty, true);
     cover->setGeometry(rect());
+    // When it goes, the keyboard goes back to what is under it.
+    cover->installEventFilter(this);
+    // A cover deleted while shown: once it is gone.
+    connect(
+        cover, &QObject::destroyed, this, [this] { returnKeyboard(); }, Qt::QueuedConnection);
     cover->show();
     cover->raise();
+}
+
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Sent once the cover is no longer visible, before Qt moves the focus off
+    // it to whatever comes next in the chain.
+    if (event->type() == QEvent::Hide && watched->property(coverProperty).toBool())
+        returnKeyboard();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The keyboard goes to the control that had it in the cover or form now on
+// top, unless a control of it has the keyboard already.
+void DesktopWindow::returnKeyboard() {
+    QWidget* scope = focusScope();
+    if (!scope)
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (now && now->isVisible() && scope->isAncestorOf(now))
+        return;
+    QWidget* inner = scope->focusWidget();
+    (inner && inner->isVisible() ? inner : scope)->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QWidget*> DesktopWindow::covers() const {

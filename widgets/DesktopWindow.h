@@ -19,13 +19,16 @@ public:
     void setActiveForm(QWidget* form) { active_ = form; }
     QWidget* activeForm() const { return active_; }
     // Takes in a widget that covers the whole window above every form (a
-    // message on its veil) and holds the keyboard while it is shown.
+    // message on its veil) and holds the keyboard while it is shown; when it
+    // is hidden or deleted, the keyboard goes back to the control that had
+    // it in the form (or cover) under it.
     void adoptOnTop(QWidget* cover);
     // Lifts those covers above every form again.
     void raiseKeptOnTop();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -33,6 +36,7 @@ private:
     QWidget* focusScope() const;
     QList<QWidget*> covers() const;
     void keepFocusIn(QWidget* now);
+    void returnKeyboard();
 
     QPointer<QWidget> active_;
 };

@@ -33,6 +33,8 @@ TeacherWindow::TeacherWindow(const QString& name, Lesson& lesson, const Design& 
     twips::setRect(Frame1, 0, 0, design.panelWidth, 7000);
     Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
     Text1->setFocusPolicy(Qt::NoFocus); // holds the focus out of sight
+    // A screen reader names where the keyboard is while this box holds it.
+    Text1->setAccessibleName(design.title);
     twips::setRect(Text1, 0, 0, 1000, 285);
 
     Frame2 = new Frame(Frame1, QStringLiteral("Frame2"));

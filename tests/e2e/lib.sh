@@ -2,6 +2,10 @@
 # folder, the program started in Russian, and xdotool to drive it.
 # Usage: source lib.sh; e2e_start <program> [WxH]
 #
+# E2E_WM names a window manager to run on that X server before the program
+# starts: "openbox" or "xfwm4" (the latter in a D-Bus session of its own).
+# Empty or unset: bare X, no window manager.
+#
 # Nothing here sleeps for a fixed time: every step waits for a condition (the
 # results file changed, a part of the screen changed and came to rest, the
 # program ended) and fails with a message and a screenshot when the condition
@@ -11,30 +15,55 @@ set -euo pipefail
 
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
+E2E_WM_PID=
+E2E_WM_SESSION_PID=
+E2E_WESTON_PID=
 E2E_PID=
+E2E_PROGRAM=
 E2E_SCREEN_W=
 E2E_SCREEN_H=
 E2E_RESULTS_FILE=
 
-# Ends the program and the X server and waits until they are gone, so that
-# nothing of this test is left running when the next one starts.
+# Ends the program, the window manager and the X server and waits until they
+# are gone, so that nothing of this test is left running when the next one
+# starts.
 e2e_cleanup() {
     local pid
-    for pid in $E2E_PID $E2E_XVFB_PID; do
+    for pid in $E2E_PID $E2E_WM_PID $E2E_XVFB_PID $E2E_WESTON_PID; do
         kill "$pid" 2>/dev/null || continue
         wait "$pid" 2>/dev/null || true # the status of a process ended by kill
     done
+    # xfwm4's D-Bus session ends its bus once xfwm4 has ended, and the
+    # services the bus started (xfconfd saves its settings into HOME) end
+    # with it; they share the session's id.
+    if [ -n "$E2E_WM_SESSION_PID" ]; then
+        wait "$E2E_WM_SESSION_PID" 2>/dev/null || true
+        local deadline=$(($(e2e_now) + 5000000))
+        while [ -n "$(ps -o stat=,pid= -s "$E2E_WM_SESSION_PID" | awk '$1 !~ /^Z/')" ] &&
+            [ "$(e2e_now)" -lt "$deadline" ]; do
+            sleep 0.05 # the polling interval
+        done
+    fi
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/wm.sh"
 
 fail() {
     echo "FAIL: $*" >&2
     if [ -n "$E2E_PID" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
         echo "the program is no longer running" >&2
+    elif [ -n "$E2E_PID" ]; then
+        echo "the program runs: $(ps -o stat=,time=,wchan= -p "$E2E_PID")" >&2
+    fi
+    if [ -n "$E2E_WM_PID" ] && ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
+        echo "the window manager is no longer running: $(tail -n 5 "$E2E_TMP/wm.log")" >&2
     fi
     if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         echo "the X server is no longer running: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
+    fi
+    if [ -n "$E2E_WESTON_PID" ] && ! kill -0 "$E2E_WESTON_PID" 2>/dev/null; then
+        echo "weston is no longer running: $(tail -n 5 "$E2E_TMP/weston.log")" >&2
     fi
     if [ -s "$E2E_TMP/program.log" ]; then
         echo "the program's output ends:" >&2
@@ -150,6 +179,23 @@ e2e_program_windows() {
     LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null
 }
 
+# e2e_check_one_window <when>: the program maps exactly one top-level window,
+# seen two ways: xdotool's visible windows of its process, and the windows of
+# the whole X tree (under a window manager, inside its frames) that carry the
+# program's class and are viewable. Both must name the same single window.
+e2e_check_one_window() {
+    local by_pid by_tree id class
+    by_pid=$(e2e_program_windows | tr '\n' ' ')
+    class=$(basename "$E2E_PROGRAM")
+    by_tree=$(xwininfo -root -tree | awk -v c="(\"$class\" \"$class\")" 'index($0, c) { print $1 }' |
+        while read -r id; do
+            xwininfo -id "$id" | grep -q 'Map State: IsViewable' && printf '%d ' "$id"
+        done)
+    [ "$(wc -w <<<"$by_pid")" = 1 ] || fail "$1: the program's visible windows: ${by_pid:-none}"
+    [ "$by_tree" = "$by_pid" ] || fail "$1: mapped windows of the program in the X tree: ${by_tree:-none}," \
+        "its visible window: $by_pid"
+}
+
 e2e_wait_window_shown() {
     _e2e_has_window() { [ -n "$(e2e_program_windows)" ]; }
     e2e_wait_until "${1:-20}" "the program to show a window" _e2e_has_window
@@ -169,10 +215,20 @@ e2e_wait_exit() {
 
 # --- Starting and driving the program ----------------------------------------
 
-# Starts Xvfb on a free display number and the program with a fresh HOME, and
-# waits until the start window is painted.
+# No D-Bus session bus for the program, and none started for it: where
+# dbus-launch is installed, D-Bus would start one for the X display on the
+# program's first call, with an accessibility bus and its services, which
+# outlive the test.
+e2e_no_session_bus() {
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
+}
+
+# Starts Xvfb on a free display number (and the window manager E2E_WM names)
+# and the program with a fresh HOME, and waits until the start window is
+# painted.
 e2e_start() {
     local program=$1 size=${2:-1280x1024}
+    E2E_PROGRAM=$program
     E2E_SCREEN_W=${size%x*} E2E_SCREEN_H=${size#*x}
     exec 5<>"$E2E_TMP/displayfd"
     # -noreset: screenshots connect and leave before the program starts, and a
@@ -186,6 +242,8 @@ e2e_start() {
     mkdir -p "$HOME"
     E2E_RESULTS_FILE="$HOME/.local/share/zvukolad/drives/C/Program Files/ms.txt"
     unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM
+    e2e_no_session_bus
+    [ -z "${E2E_WM:-}" ] || e2e_start_wm
     # The start window's panel of "Автономная работа" and "Работа в сети"
     # (3225 x 1275 twips at 7189, 9330 on a 1280 x 1024 screen): no text box
     # there, so no blinking cursor keeps the picture from coming to rest.

@@ -1,16 +1,23 @@
-// The window kit: the window stack and its activation, twips placement,
-// frames disabling their contents, label buttons and the key filter.
+// The window kit: the window stack and its activation, covers over the
+// window, twips placement, frames disabling their contents, label buttons,
+// their accessibility and the key filter.
 
 #include "Keys.h"
 #include "Pointer.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Desktop.h"
+#include "widgets/DesktopWindow.h"
 #include "widgets/Form.h"
 #include "widgets/Frame.h"
 #include "widgets/LabelButton.h"
 #include "widgets/Look.h"
+#include "widgets/Picture.h"
 #include "widgets/TextBox.h"
 #include "widgets/Twips.h"
 
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,6 +108,74 @@ private slots:
         QCOMPARE(s.journal, QStringList{"b"});
         s.desktop.focus(s.desktop.window("c")); // never shown: nothing changes
         QCOMPARE(s.desktop.active()->objectName(), QString("b"));
+    }
+
+    // A cover (a message on its veil) holds the keyboard while shown; when it
+    // is hidden or deleted, the control of the form that had the keyboard
+    // has it again.
+    void aCoverGivesTheKeyboardBackWhenItGoes_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aCoverGivesTheKeyboardBackWhenItGoes() {
+        QFETCH(bool, deleted);
+        Stack s;
+        widgets::Form* a = s.desktop.window("a");
+        new QLineEdit(a); // first in the Tab order
+        auto* box = new QLineEdit(a);
+        box->setFocus();
+        s.desktop.show(a);
+        s.desktop.topLevel()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.desktop.topLevel()));
+        QCOMPARE(QApplication::focusWidget(), box);
+
+        QPointer<QWidget> cover = new QWidget;
+        auto* ok = new QPushButton(QStringLiteral("OK"), cover);
+        s.desktop.topLevel()->adoptOnTop(cover);
+        ok->setFocus();
+        box->setFocus(); // a form asks for the keyboard: the cover keeps it
+        QCOMPARE(QApplication::focusWidget(), ok);
+        if (deleted)
+            delete cover;
+        else
+            cover->hide();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+    }
+
+    // Qt makes a control's accessibility interface the first time anything
+    // asks for it, which may be before the control is made a button (a
+    // caption or a name set while it is built tells a running screen reader
+    // at once): the role and the press follow what the control is now.
+    void aControlMadeAButtonAfterItsInterfaceIsOne_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("label") << false;
+        QTest::newRow("picture") << true;
+    }
+    void aControlMadeAButtonAfterItsInterfaceIsOne() {
+        QFETCH(bool, picture);
+        widgets::installAccessibility();
+        QWidget parent;
+        QWidget* control = picture ? static_cast<QWidget*>(new widgets::Picture(&parent, "icon"))
+                                   : new widgets::Label(&parent, "label", QStringLiteral("Выход"));
+        control->setAccessibleName(QStringLiteral("Закончить"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(a->role(), picture ? QAccessible::Graphic : QAccessible::StaticText);
+        QVERIFY(!a->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        QSignalSpy clicked(control, SIGNAL(clicked()));
+        if (auto* p = qobject_cast<widgets::Picture*>(control))
+            p->setButton(true);
+        else
+            qobject_cast<widgets::Label*>(control)->setButton(true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control), a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Закончить"));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+        control->setEnabled(false); // a disabled button is not pressed
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
     }
 
     void closeRequestIsRefusedUntilTheProgramEnds() {
