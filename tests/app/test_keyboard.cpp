@@ -24,7 +24,8 @@ struct Run {
         defineWindows(desktop, *lesson);
         desktop.show(window::start);
         desktop.topLevel()->activateWindow();
-        QTest::qWaitForWindowActive(desktop.topLevel());
+        if (!QTest::qWaitForWindowActive(desktop.topLevel()))
+            qWarning("the program's window did not become active");
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
