@@ -1,6 +1,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -14,7 +15,7 @@ namespace {
 // its middle.
 class Veil : public QWidget {
 public:
-    explicit Veil(QMessageBox* box) {
+    explicit Veil(QWidget* box) {
         setObjectName(QStringLiteral("messageVeil"));
         setAttribute(Qt::WA_NoMousePropagation);
         auto* layout = new QVBoxLayout(this);
@@ -69,6 +70,33 @@ void MessageBoxes::inform(const QString& title, const QString& text) {
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (box && box->isVisible())
         loop.exec();
+}
+
+} // namespace platform
+
+namespace platform {
+
+QWidget* MessageBoxes::note(const QString& title, const QString& text) {
+    auto* box = new QLabel(
+        QStringLiteral("<b>%1</b><br><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped()));
+    box->setObjectName(QStringLiteral("platformNote"));
+    box->setTextFormat(Qt::RichText);
+    box->setMargin(24);
+    box->setAutoFillBackground(true);
+    box->setStyleSheet(QStringLiteral("QLabel { border: 2px solid rgb(0, 0, 192); }"));
+    if (!host_) {
+        box->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        box->show();
+        return box;
+    }
+    auto* veil = new Veil(box);
+    veil->setObjectName(QStringLiteral("noteVeil"));
+    host_(veil);
+    veil->show();
+    // The veil holds the keyboard: nothing reaches the forms under it.
+    veil->setFocusPolicy(Qt::StrongFocus);
+    veil->setFocus(Qt::OtherFocusReason);
+    return veil;
 }
 
 } // namespace platform

@@ -122,6 +122,7 @@ private slots:
         state.StudentName = QStringLiteral("Ли\tЁж 😀 Straße") + QString(3000, QChar(u'я'));
         realLog.AppendHeader();
         realLog.AppendEntry(QStringLiteral(" Н1 - да,"));
+        QVERIFY(file.waitForDelivery(5000));
         QFile written(home.path() + "/zvukolad/drives/C/Program Files/ms.txt");
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray expected =
