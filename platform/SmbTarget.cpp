@@ -125,6 +125,7 @@ WriteOutcome SmbTarget::takeLock() {
     const QDeadlineTimer deadline(options_.lockWaitMs);
     QByteArray seen;
     QElapsedTimer unchanged;
+    unchanged.start();
     for (;;) {
         errno = 0;
         if (writeLock(O_WRONLY | O_CREAT | O_EXCL)) {
@@ -137,12 +138,15 @@ WriteOutcome SmbTarget::takeLock() {
         const QByteArray token = readLock();
         if (token != seen) {
             seen = token;
-            unchanged.start();
+            unchanged.restart();
         }
+        // A holder writes its name as soon as it has made the lock: one that
+        // stays empty for longer was made by a program that ended at once.
+        const bool stale =
+            token.isEmpty() ? unchanged.hasExpired(2 * options_.timeoutMs)
+                            : holderHasEnded(token) || unchanged.hasExpired(options_.staleLockMs);
         // Broken only if it still is the lock that was judged.
-        if (!token.isEmpty() &&
-            (holderHasEnded(token) || unchanged.hasExpired(options_.staleLockMs)) &&
-            readLock() == token) {
+        if (stale && readLock() == token) {
             smb_.unlink(context_.get())(context_.get(), lockUrl_.constData());
             continue;
         }

@@ -27,10 +27,11 @@ SmbAddress smbAddress(const QString& networkPath);
 //
 // Several computers may append to one file: a writer first creates the lock
 // file "<file>.lock" beside it, which fails while another writer has it, and
-// removes it when done. A lock file that names a program of this computer
-// that has ended is removed at once; one whose holder stays silent (the holder
-// rewrites it every few seconds while it works) for staleLockMs is taken to be
-// left by a computer that went away, and removed.
+// removes it when done. A lock file is removed as left behind when it names a
+// program of this computer that has ended, when it stays empty for twice the
+// time-out (its maker ended before writing its name in it), or when its
+// holder stays silent for staleLockMs (a holder rewrites it every few seconds
+// while it works): a computer that went away.
 class SmbWriter {
 public:
     struct Options {

@@ -8,6 +8,7 @@
 #include "SambaServer.h"
 #include "platform/FileAppender.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -53,7 +54,7 @@ private slots:
         const QString file = fileFor(network, "crash.txt");
         platform::PendingJournal journal(home + "/zv/outbox");
         QByteArray expected;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 400; ++i) {
             const QByteArray record = QString(" №%1%2,").arg(i).arg(QString(i % 13, 'x')).toUtf8();
             QVERIFY(journal.keep(path, record).ok);
             expected += record;
@@ -72,7 +73,11 @@ private slots:
                              helperArguments(home, {step, QString::number(count)}));
             QVERIFY(helper.waitForStarted());
             if (fromOutside) {
-                QThread::usleep(random() % 300000);
+                // A random moment soon after the file has begun to grow.
+                const qint64 before = QFileInfo(file).size();
+                for (int i = 0; i < 5000 && QFileInfo(file).size() == before; ++i)
+                    QThread::usleep(1000);
+                QThread::usleep(random() % 20000);
                 ::kill(pid_t(helper.processId()), SIGKILL);
             }
             QVERIFY(helper.waitForFinished(60000));
@@ -88,7 +93,7 @@ private slots:
                                     .arg(count)
                                     .arg(QString::fromUtf8(now.right(200)))));
         }
-        QVERIFY2(kills >= 18, qPrintable(QString("only %1 runs were killed").arg(kills)));
+        QVERIFY2(kills >= 20, qPrintable(QString("only %1 runs were killed").arg(kills)));
         QProcess last;
         last.start(ZV_OUTBOX_HELPER,
                    QStringList{"deliver"} + helperArguments(home, {"never", "0"}));
