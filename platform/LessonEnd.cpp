@@ -31,7 +31,8 @@ AppEnding::Finishing deliverBeforeEnding(FileAppender& file, MessageBoxes& boxes
             wait->over = true;
             delete wait->note;
             if (!delivered)
-                boxes.inform(QStringLiteral("Результаты ещё не в файле"), file.waitingReport());
+                boxes.inform(QStringLiteral("Результаты ещё не в файле"), file.waitingReport(),
+                             QStringLiteral("recordsWaiting"));
             close();
         });
     };

@@ -62,9 +62,8 @@ void MessageBoxes::warn(const QString& title, const QString& text) {
     open(QMessageBox::Warning, QStringLiteral("platformWarning"), title, text);
 }
 
-void MessageBoxes::inform(const QString& title, const QString& text) {
-    QPointer<QMessageBox> box =
-        open(QMessageBox::Information, QStringLiteral("printerReport"), title, text);
+void MessageBoxes::inform(const QString& title, const QString& text, const QString& name) {
+    QPointer<QMessageBox> box = open(QMessageBox::Information, name, title, text);
     QEventLoop loop;
     QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
