@@ -45,7 +45,9 @@ QMessageBox* MessageBoxes::open(int icon, const QString& name, const QString& ti
     // Inside the window: the title goes on the box itself.
     box->setWindowFlags(Qt::Widget);
     box->setAutoFillBackground(true);
-    box->setStyleSheet(QStringLiteral("QMessageBox { border: 2px solid rgb(0, 0, 192); }"));
+    // Light yellow like the program's windows, opaque over the veil.
+    box->setStyleSheet(QStringLiteral(
+        "QMessageBox { background: rgb(255, 255, 192); border: 2px solid rgb(0, 0, 192); }"));
     box->setText(QStringLiteral("<b>%1</b><br><br>%2")
                      .arg(title.toHtmlEscaped(), text.toHtmlEscaped().replace('\n', "<br>")));
     box->setTextFormat(Qt::RichText);
@@ -82,7 +84,8 @@ QWidget* MessageBoxes::note(const QString& title, const QString& text) {
     box->setTextFormat(Qt::RichText);
     box->setMargin(24);
     box->setAutoFillBackground(true);
-    box->setStyleSheet(QStringLiteral("QLabel { border: 2px solid rgb(0, 0, 192); }"));
+    box->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgb(255, 255, 192); border: 2px solid rgb(0, 0, 192); }"));
     if (!host_) {
         box->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         box->show();

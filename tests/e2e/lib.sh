@@ -15,6 +15,9 @@ E2E_PID=
 E2E_SCREEN_W=
 E2E_SCREEN_H=
 E2E_RESULTS_FILE=
+# A command run once the X server is up and before the program starts (a
+# window manager, say).
+E2E_AFTER_XVFB=
 
 # Ends the program and the X server and waits until they are gone, so that
 # nothing of this test is left running when the next one starts.
@@ -186,6 +189,7 @@ e2e_start() {
     mkdir -p "$HOME"
     E2E_RESULTS_FILE="$HOME/.local/share/zvukolad/drives/C/Program Files/ms.txt"
     unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM
+    [ -z "$E2E_AFTER_XVFB" ] || $E2E_AFTER_XVFB
     # The start window's panel of "Автономная работа" and "Работа в сети"
     # (3225 x 1275 twips at 7189, 9330 on a 1280 x 1024 screen): no text box
     # there, so no blinking cursor keeps the picture from coming to rest.
