@@ -21,41 +21,54 @@ ResultsTarget Delivery::resolve(const QString& path) const {
     return resolveResultsPath(path, appName_, dataHome_);
 }
 
+QList<Delivery::Waiting> Delivery::waitingByFile(const JournalContent& content) const {
+    QList<Waiting> files;
+    QHash<QString, qsizetype> index;
+    for (const JournalRecord& r : content.records) {
+        if (r.delivered)
+            continue;
+        const ResultsTarget target = resolve(r.path);
+        auto at = index.constFind(target.path);
+        if (at == index.cend()) {
+            at = index.insert(target.path, files.size());
+            files.append({target, {}});
+        }
+        files[*at].records.append(&r);
+    }
+    return files;
+}
+
+QList<WaitingFile> Delivery::waiting(const JournalContent& content) const {
+    QList<WaitingFile> files;
+    for (const Waiting& w : waitingByFile(content))
+        files.append({w.target.path,
+                      w.records.first()->path,
+                      w.target.kind == ResultsTarget::Kind::Network,
+                      int(w.records.size()),
+                      {}});
+    return files;
+}
+
 Delivery::Pass Delivery::pass(const std::function<bool(const QString&)>& isDue) {
     Pass result;
     JournalContent content;
     result.journal = journal_.read(content);
     if (!result.journal.ok)
         return result;
-    // The waiting records of each file, in the order they were kept; files
-    // in the order of their first waiting record.
-    QStringList files;
-    QHash<QString, QList<const JournalRecord*>> waiting;
-    QHash<QString, ResultsTarget> targets;
-    for (const JournalRecord& r : std::as_const(content.records)) {
-        if (r.delivered)
-            continue;
-        const ResultsTarget target = resolve(r.path);
-        if (!waiting.contains(target.path)) {
-            files << target.path;
-            targets.insert(target.path, target);
-        }
-        waiting[target.path].append(&r);
-    }
-    for (const QString& file : std::as_const(files)) {
-        const QList<const JournalRecord*>& records = waiting[file];
-        const ResultsTarget& t = targets[file];
-        WaitingFile w{file, records.first()->path, t.kind == ResultsTarget::Kind::Network, 0, {}};
+    for (const Waiting& file : waitingByFile(content)) {
+        const ResultsTarget& t = file.target;
+        WaitingFile w{
+            t.path, file.records.first()->path, t.kind == ResultsTarget::Kind::Network, 0, {}};
         int delivered = 0;
-        if (isDue(file)) {
-            result.tried << file;
-            const WriteOutcome outcome = deliverBatch(t, records, content, delivered);
+        if (isDue(t.path)) {
+            result.tried << t.path;
+            const WriteOutcome outcome = deliverBatch(t, file.records, content, delivered);
             if (!outcome.ok)
                 w.reason =
                     outcome.reason.isEmpty() ? QStringLiteral("ошибка записи") : outcome.reason;
         }
         result.delivered += delivered;
-        w.waiting = int(records.size()) - delivered;
+        w.waiting = int(file.records.size()) - delivered;
         if (!w.reason.isEmpty())
             result.refusals << w;
         if (w.waiting > 0)

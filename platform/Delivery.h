@@ -63,8 +63,16 @@ public:
     WriteOutcome deliverUnkept(const QString& path, const QByteArray& bytes);
 
     ResultsTarget resolve(const QString& path) const;
+    // The files with records waiting in the journal's content, in the order
+    // of their first waiting record.
+    QList<WaitingFile> waiting(const JournalContent& content) const;
 
 private:
+    struct Waiting {
+        ResultsTarget target;
+        QList<const JournalRecord*> records; // in the order they were kept
+    };
+    QList<Waiting> waitingByFile(const JournalContent& content) const;
     WriteOutcome deliverBatch(const ResultsTarget& where, QList<const JournalRecord*> waiting,
                               const JournalContent& content, int& delivered);
     WriteOutcome settle(TargetFile& file, const QList<const JournalRecord*>& waiting,

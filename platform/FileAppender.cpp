@@ -90,10 +90,9 @@ void FileAppender::tellRefused(const QString& path, const QString& localPath,
     if (toldRefused_)
         return;
     toldRefused_ = true;
-    const OutboxStatus status = outbox_.status();
     QString text = QStringLiteral("Не удалось записать результаты в файл %1: %2.\n\n")
                        .arg(where(path, localPath), reason);
-    if (status.unkept.isEmpty() && !toldNotKept_)
+    if (outbox_.unkeptCount() == 0 && !toldNotKept_)
         text += QStringLiteral("Записи не потеряны: они сохранены на этом компьютере и будут "
                                "дописаны в этот файл, как только он станет доступен.");
     else

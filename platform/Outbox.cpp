@@ -108,7 +108,10 @@ QList<WaitingFile> OutboxWorker::deliverKept() {
     if (!outbox_.journal_.takeTurn(turn)) {
         // Another copy of the program delivers them; this one only looks.
         timer_->start(turnRetryMs);
-        return {};
+        JournalContent content;
+        const WriteOutcome read = outbox_.journal_.read(content);
+        journalReason_ = read.reason;
+        return outbox_.delivery_.waiting(content);
     }
     Delivery::Pass pass;
     do {
@@ -217,6 +220,11 @@ quint64 Outbox::deliverSoon() {
 
 quint64 Outbox::deliverNow() {
     return request(true);
+}
+
+int Outbox::unkeptCount() const {
+    QMutexLocker lock(&mutex_);
+    return int(unkept_.size());
 }
 
 OutboxStatus Outbox::status() const {

@@ -93,6 +93,8 @@ public:
     // The same, with failing files tried again at once.
     quint64 deliverNow();
     OutboxStatus status() const;
+    // Records that only memory holds now.
+    int unkeptCount() const;
     OutboxWorker* events() { return worker_; }
     // Ends the thread, waiting for it up to waitMs; false if it is still
     // busy with a file (the journal keeps what it did not finish).

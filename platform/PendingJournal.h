@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DurableFile.h"
 #include "platform/RawFile.h"
+#include "platform/WriteOutcome.h"
 
 #include <QByteArray>
 #include <QHash>

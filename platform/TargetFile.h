@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DurableFile.h"
+#include "platform/WriteOutcome.h"
 
 #include <QByteArray>
 #include <QString>
