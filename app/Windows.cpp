@@ -12,6 +12,7 @@
 #include "platform/FileAppender.h"
 #include "platform/IniSettings.h"
 #include "platform/LayoutEmulator.h"
+#include "platform/LessonEnd.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "platform/PrinterA5.h"
@@ -26,21 +27,29 @@
 
 #include <QApplication>
 
+namespace {
+// Results files on this computer, and in teachers' shared folders (\\host\share\file).
+platform::TargetOpener resultsFiles(int smbPort) {
+    return [smb = platform::SmbWriter(smbPort)](const platform::ResultsTarget& target) {
+        return target.kind == platform::ResultsTarget::Kind::Network
+                   ? smb.target(target.path)
+                   : platform::localTarget(target.path);
+    };
+}
+} // namespace
+
 struct Program::RealServices {
-    RealServices()
+    explicit RealServices(const Options& options)
         : appName(platform::applicationName()), dataHome(platform::dataHome()), settings(appName),
-          resultsFile(appName, dataHome, messages),
+          resultsFile(appName, dataHome, messages, resultsFiles(options.smbPort)),
           sounds(appName, dataHome, QCoreApplication::applicationDirPath()),
           ending(settings, [] { widgets::Form::allowClosing(); }),
           printer(platform::PrinterA5::Options{
               {}, true, [this](const QString& t, const QString& x) { messages.inform(t, x); }}),
           emulator(layouts) {
         qApp->installEventFilter(&emulator);
-        // Results files in a teacher's shared folder (\\host\share\file).
-        resultsFile.setNetworkWriter(
-            [smb = platform::SmbWriter()](const QString& path, const QByteArray& bytes) {
-                return smb.append(path, bytes);
-            });
+        // The end of the lesson waits a moment for records still on their way.
+        ending.setFinishing(platform::deliverBeforeEnding(resultsFile, messages));
     }
     QString appName;
     QString dataHome;
@@ -75,7 +84,9 @@ void defineWindows(widgets::Desktop& desktop, Lesson& lesson) {
     exercises::defineExerciseWindows(desktop, lesson);
 }
 
-Program::Program() : real_(std::make_unique<RealServices>()) {
+Program::Program() : Program(Options{}) {}
+
+Program::Program(Options options) : real_(std::make_unique<RealServices>(options)) {
     // Messages stand inside the program's window, above every form.
     real_->messages.setHost([this](QWidget* veil) { desktop_.topLevel()->adoptOnTop(veil); });
     lesson_ = std::make_unique<Lesson>(real_->bundle(), desktop_);
@@ -86,4 +97,10 @@ Program::~Program() = default;
 
 void Program::start() {
     desktop_.show(StartWindow::name);
+    if (const QString warning = real_->resultsFile.startWarning(); !warning.isEmpty())
+        real_->messages.warn(QStringLiteral("Результаты урока могут пропасть"), warning);
+}
+
+bool Program::stopDelivery(int waitMs) {
+    return real_->resultsFile.stop(waitMs);
 }

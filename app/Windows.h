@@ -11,10 +11,19 @@
 // window the program can show, and the lesson they share.
 class Program {
 public:
+    struct Options {
+        int smbPort = 0; // where teachers' computers take SMB (0: the standard port)
+    };
     Program();
+    explicit Program(Options options);
     ~Program();
-    // Loads and shows the start window.
+    // Loads and shows the start window; says before the lesson starts if its
+    // records cannot be kept on this computer.
     void start();
+    // Ends the delivery of records, waiting for it up to waitMs; false when
+    // it is still busy with a network call (what it did not finish waits in
+    // the journal for the next start).
+    bool stopDelivery(int waitMs);
 
 private:
     struct RealServices;

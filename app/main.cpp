@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 bool haveDisplay() {
@@ -35,5 +36,10 @@ int main(int argc, char** argv) {
     QApplication::setFont(look::arial());
     Program program;
     program.start();
-    return app.exec();
+    const int code = app.exec();
+    // Records that a network call holds up stay in the journal for the next
+    // start: delivery survives being cut off at any moment.
+    if (!program.stopDelivery(1000))
+        std::_Exit(code);
+    return code;
 }

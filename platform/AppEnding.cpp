@@ -14,6 +14,13 @@ void AppEnding::end() {
         return;
     ending_ = true;
     settings_.sync();
+    if (finishing_)
+        finishing_([this] { close(); });
+    else
+        close();
+}
+
+void AppEnding::close() {
     if (beforeClose_)
         beforeClose_();
     // Closing one window may delete others; hold them weakly.

@@ -1,7 +1,12 @@
 #include "platform/FileAppender.h"
 
+#include "platform/PendingRecords.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QTextCodec>
+#include <QTimer>
 
 namespace platform {
 
@@ -12,102 +17,163 @@ QByteArray toWindows1251(const QString& text) {
     return codec->fromUnicode(text);
 }
 
-WriteOutcome networkUnsupported(const QString&, const QByteArray&) {
-    return WriteOutcome::failed(QStringLiteral("сетевые папки пока не поддерживаются"));
+namespace {
+
+QString quoted(const QString& path) {
+    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
 }
 
-FileAppender::FileAppender(QString appName, QString dataHome, Messages& messages)
+// "1 запись", "3 записи", "12 записей".
+QString records(int n) {
+    const int tens = n % 100, ones = n % 10;
+    const char* word = (tens >= 11 && tens <= 14) ? "записей"
+                       : ones == 1                ? "запись"
+                       : (ones >= 2 && ones <= 4) ? "записи"
+                                                  : "записей";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+QString where(const QString& path, const QString& localPath) {
+    QString text = quoted(path);
+    if (!localPath.isEmpty() && localPath != path)
+        text += QStringLiteral(" (на этом компьютере — %1)").arg(quoted(localPath));
+    return text;
+}
+
+} // namespace
+
+FileAppender::FileAppender(QString appName, QString dataHome, Messages& messages,
+                           TargetOpener opener)
     : appName_(std::move(appName)), dataHome_(std::move(dataHome)), messages_(messages),
-      pendingFile_(dataHome_ + QLatin1Char('/') + appName_ + QStringLiteral("/pending")) {}
+      outbox_(appName_, dataHome_, std::move(opener)) {
+    QDir().mkpath(defaultResultsFolder(appName_, dataHome_));
+    QObject::connect(outbox_.events(), &OutboxWorker::refused, &context_,
+                     [this](const QString& path, const QString& localPath, const QString& reason) {
+                         tellRefused(path, localPath, reason);
+                     });
+    // Records that an earlier version of the program kept for later.
+    const QString older = dataHome_ + QLatin1Char('/') + appName_ + QStringLiteral("/pending");
+    if (QFile::exists(older)) {
+        bool all = true;
+        for (const PendingRecord& r : PendingFile(older).load())
+            all = outbox_.keep(r.path, toWindows1251(r.text)).ok && all;
+        if (all)
+            QFile::remove(older);
+    }
+    outbox_.deliverSoon(); // what earlier runs left
+}
+
+FileAppender::~FileAppender() = default;
 
 bool FileAppender::append(const QString& path, const QString& text) {
-    if (!started_) {
-        started_ = true;
-        QDir().mkpath(defaultResultsFolder(appName_, dataHome_));
-        pending_ = pendingFile_.load();
-    }
-    const QHash<QString, WriteOutcome> stillFailing = deliverPending();
-    const PendingRecord record{path, text};
-    const ResultsTarget target = resolveResultsPath(path, appName_, dataHome_);
-    // A file that still has records waiting takes new ones only behind them.
-    const auto waiting = stillFailing.constFind(target.path);
-    const WriteOutcome outcome = waiting != stillFailing.cend() ? *waiting : write(target, text);
-    if (outcome.ok)
-        return true;
-    keep(record, target, outcome);
-    return false;
+    const WriteOutcome kept = outbox_.keep(path, toWindows1251(text));
+    outbox_.deliverSoon();
+    if (!kept.ok)
+        tellNotKept(kept.reason);
+    return kept.ok;
 }
 
-WriteOutcome FileAppender::write(const ResultsTarget& target, const QString& text) {
-    const QByteArray bytes = toWindows1251(text);
-    if (target.kind != ResultsTarget::Kind::Network)
-        return appendDurably(target.path, bytes);
-    const auto resting = networkResting_.constFind(target.path);
-    if (resting != networkResting_.cend() && !resting->hasExpired())
-        return WriteOutcome::failed(
-            QStringLiteral("нет связи с компьютером учителя, повторная попытка чуть позже"));
-    const WriteOutcome outcome = networkWriter_(target.path, bytes);
-    if (outcome.ok)
-        networkResting_.remove(target.path);
-    else
-        networkResting_.insert(target.path, QDeadlineTimer(networkRetryPauseMs_));
-    return outcome;
+QString FileAppender::startWarning() const {
+    const WriteOutcome prepared = outbox_.prepared();
+    if (prepared.ok)
+        return {};
+    return QStringLiteral(
+               "Программа не может сохранять записи урока на этом компьютере: в папку %1 нельзя "
+               "писать (%2).\n\nПока файл результатов доступен, записи попадают прямо в него, но "
+               "если он окажется недоступен, записи урока пропадут. Позовите учителя, прежде чем "
+               "начинать урок.")
+        .arg(quoted(outbox_.journal().folder()), prepared.reason);
 }
 
-QHash<QString, WriteOutcome> FileAppender::deliverPending() {
-    QHash<QString, WriteOutcome> failing;
-    if (pending_.isEmpty())
-        return failing;
-    QList<PendingRecord> remaining;
-    for (const PendingRecord& record : std::as_const(pending_)) {
-        const ResultsTarget target = resolveResultsPath(record.path, appName_, dataHome_);
-        if (failing.contains(target.path)) {
-            remaining.append(record);
-            continue;
-        }
-        const WriteOutcome outcome = write(target, record.text);
-        if (!outcome.ok) {
-            failing.insert(target.path, outcome);
-            remaining.append(record);
-        }
-    }
-    if (remaining.size() != pending_.size()) {
-        pending_ = remaining;
-        pendingFile_.save(pending_);
-    }
-    return failing;
-}
-
-void FileAppender::keep(const PendingRecord& record, const ResultsTarget& target,
-                        const WriteOutcome& why) {
-    pending_.append(record);
-    // Should the pending file fail too, the records still wait in memory and
-    // are delivered later in this run.
-    const WriteOutcome kept = pendingFile_.save(pending_);
-    tellUser(record, target, why, kept);
-}
-
-void FileAppender::tellUser(const PendingRecord& record, const ResultsTarget& target,
-                            const WriteOutcome& why, const WriteOutcome& kept) {
-    if (warned_ && (kept.ok || warnedNotKept_))
+void FileAppender::tellRefused(const QString& path, const QString& localPath,
+                               const QString& reason) {
+    if (toldRefused_)
         return;
-    warned_ = true;
-    QString where = QStringLiteral("«%1»").arg(record.path);
-    if (target.kind == ResultsTarget::Kind::Local && target.path != record.path)
-        where += QStringLiteral(" (на этом компьютере — «%1»)").arg(target.path);
-    QString text =
-        QStringLiteral("Не удалось записать результаты в файл %1: %2.\n\n").arg(where, why.reason);
-    if (kept.ok) {
-        text += QStringLiteral("Записи не потеряны: они сохранены и будут дописаны в этот файл, "
-                               "как только он станет доступен.");
-    } else {
-        warnedNotKept_ = true;
-        text += QStringLiteral("Сохранить записи для повторной попытки в «%1» тоже не удалось: %2. "
-                               "Пока программа работает, они хранятся в памяти и будут дописаны, "
-                               "как только файл станет доступен.")
-                    .arg(pendingFile_.fileName(), kept.reason);
-    }
+    toldRefused_ = true;
+    QString text = QStringLiteral("Не удалось записать результаты в файл %1: %2.\n\n")
+                       .arg(where(path, localPath), reason);
+    if (outbox_.unkeptCount() == 0 && !toldNotKept_)
+        text += QStringLiteral("Записи не потеряны: они сохранены на этом компьютере и будут "
+                               "дописаны в этот файл, как только он станет доступен.");
+    else
+        text += QStringLiteral("Сохранить записи на этом компьютере тоже не удалось, поэтому "
+                               "они хранятся только в памяти: они будут дописаны, как только "
+                               "файл станет доступен, но пропадут, если программа закроется "
+                               "раньше. Позовите учителя.");
     messages_.warn(QStringLiteral("Результаты не записаны"), text);
+}
+
+void FileAppender::tellNotKept(const QString& reason) {
+    if (toldNotKept_)
+        return;
+    toldNotKept_ = true;
+    // A journal that failed at the start was told of before the lesson.
+    if (!outbox_.prepared().ok)
+        return;
+    messages_.warn(QStringLiteral("Результаты не записаны"),
+                   QStringLiteral("Не удалось сохранить запись на этом компьютере в %1: %2.\n\n"
+                                  "Записи хранятся в памяти и будут дописаны в файл результатов, "
+                                  "как только это станет возможно, но пропадут, если программа "
+                                  "закроется раньше. Позовите учителя.")
+                       .arg(quoted(journalFileName()), reason));
+}
+
+void FileAppender::awaitDelivery(int timeoutMs, std::function<void(bool)> done) {
+    const quint64 request = outbox_.deliverNow();
+    const QDeadlineTimer deadline(timeoutMs);
+    auto* poll = new QTimer(&context_);
+    poll->callOnTimeout([this, poll, request, deadline, done = std::move(done)] {
+        const OutboxStatus status = outbox_.status();
+        const bool delivered =
+            status.served >= request && status.waiting() == 0 && status.unkept.isEmpty();
+        if (!delivered && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        done(delivered);
+    });
+    poll->start(10);
+}
+
+bool FileAppender::waitForDelivery(int timeoutMs) {
+    QEventLoop loop;
+    bool delivered = false;
+    awaitDelivery(timeoutMs, [&](bool ok) {
+        delivered = ok;
+        loop.quit();
+    });
+    loop.exec();
+    return delivered;
+}
+
+QString FileAppender::waitingReport() const {
+    const OutboxStatus status = outbox_.status();
+    if (status.waiting() == 0 && status.unkept.isEmpty())
+        return {};
+    QString text;
+    if (status.waiting() > 0) {
+        text += QStringLiteral("Не все записи урока попали в файл результатов:\n");
+        for (const WaitingFile& f : status.files)
+            text += QStringLiteral("• %1 — %2%3\n")
+                        .arg(where(f.path, f.network ? QString() : f.file), records(f.waiting),
+                             f.reason.isEmpty() ? QString() : QStringLiteral(": ") + f.reason);
+        text += QStringLiteral("\nОни сохранены на этом компьютере в %1 и будут дописаны в файл "
+                               "при следующем запуске программы на этом компьютере.")
+                    .arg(quoted(journalFileName()));
+    }
+    if (!status.unkept.isEmpty()) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += QStringLiteral("%1 не удалось сохранить даже на этом компьютере (%2): после "
+                               "закрытия программы они пропадут. Перепишите их:\n")
+                    .arg(records(int(status.unkept.size())), status.unkeptReason);
+        static QTextCodec* const codec = QTextCodec::codecForName("Windows-1251");
+        QString texts;
+        for (const UnkeptRecord& r : status.unkept)
+            texts += codec->toUnicode(r.bytes);
+        text += texts.trimmed().left(2000);
+    }
+    return text;
 }
 
 } // namespace platform

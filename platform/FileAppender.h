@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/DurableFile.h"
 #include "platform/Messages.h"
-#include "platform/PendingRecords.h"
+#include "platform/Outbox.h"
 #include "platform/ResultsFile.h"
 #include "platform/ResultsPath.h"
+#include "platform/TargetFile.h"
 
-#include <QDeadlineTimer>
-#include <QHash>
+#include <QObject>
 #include <functional>
 
 namespace platform {
@@ -16,50 +15,50 @@ namespace platform {
 // becomes one "?".
 QByteArray toWindows1251(const QString& text);
 
-// Writes a record to a network path ("\\host\share\rest").
-using NetworkWriter = std::function<WriteOutcome(const QString& path, const QByteArray& bytes)>;
-
-// The network writer of a build without network folders: every write fails.
-WriteOutcome networkUnsupported(const QString& path, const QByteArray& bytes);
-
-// The results file on this computer. Paths are resolved as resolveResultsPath()
-// says, under <dataHome>/<appName>. A record that cannot be written is kept in
-// <dataHome>/<appName>/pending and delivered, in order, before a later record
-// (in this run or a later one) once its file can be written; records for a
-// file that still fails wait behind the ones already kept for it. The first
-// failure of a run tells the user through Messages.
+// The results file of the program. Paths are resolved as resolveResultsPath()
+// says, under <dataHome>/<appName>. append() keeps the record in the outbox
+// (the journal in <dataHome>/<appName>/outbox) and returns at once; the
+// outbox's thread delivers it to its file, in order. The first file that
+// refuses its records is told through Messages, and so is a journal that
+// cannot keep them. Lives on the thread of the windows.
 class FileAppender : public ResultsFile {
 public:
-    FileAppender(QString appName, QString dataHome, Messages& messages);
+    FileAppender(QString appName, QString dataHome, Messages& messages,
+                 TargetOpener opener = openLocalOnly);
+    ~FileAppender() override;
 
+    // True when the record is kept on this computer's disk (or delivered);
+    // false when only memory holds it.
     bool append(const QString& path, const QString& text) override;
 
-    void setNetworkWriter(NetworkWriter writer) { networkWriter_ = std::move(writer); }
-    // After a failed network write, that file is not tried again for this long:
-    // records meanwhile wait behind the kept ones instead of each one waiting
-    // for the network to time out.
-    void setNetworkRetryPause(int milliseconds) { networkRetryPauseMs_ = milliseconds; }
-    QString pendingFileName() const { return pendingFile_.fileName(); }
+    // Why records cannot be kept on this computer, found at the start, as a
+    // message for the pupil; empty when they can.
+    QString startWarning() const;
+
+    // Asks for the records to be delivered at once and calls done (never
+    // before returning) with true once every record kept before the call is
+    // in its file, or with false after timeoutMs.
+    void awaitDelivery(int timeoutMs, std::function<void(bool delivered)> done);
+    // The same, running the event loop until done.
+    bool waitForDelivery(int timeoutMs);
+    // Where records still wait and what becomes of them; empty when none do.
+    QString waitingReport() const;
+
+    Outbox& outbox() { return outbox_; }
+    QString journalFileName() const { return outbox_.journal().fileName(); }
+    bool stop(int waitMs) { return outbox_.stop(waitMs); }
 
 private:
-    WriteOutcome write(const ResultsTarget& target, const QString& text);
-    // Delivers what can be delivered; returns the reasons of files still failing.
-    QHash<QString, WriteOutcome> deliverPending();
-    void keep(const PendingRecord& record, const ResultsTarget& target, const WriteOutcome& why);
-    void tellUser(const PendingRecord& record, const ResultsTarget& target, const WriteOutcome& why,
-                  const WriteOutcome& kept);
+    void tellRefused(const QString& path, const QString& localPath, const QString& reason);
+    void tellNotKept(const QString& reason);
 
     QString appName_;
     QString dataHome_;
     Messages& messages_;
-    PendingFile pendingFile_;
-    NetworkWriter networkWriter_ = networkUnsupported;
-    int networkRetryPauseMs_ = 20000;
-    QHash<QString, QDeadlineTimer> networkResting_; // network file -> next try
-    QList<PendingRecord> pending_;
-    bool started_ = false;
-    bool warned_ = false;
-    bool warnedNotKept_ = false;
+    QObject context_; // receives the outbox's news on this thread
+    Outbox outbox_;
+    bool toldRefused_ = false;
+    bool toldNotKept_ = false;
 };
 
 } // namespace platform

@@ -23,8 +23,12 @@ public:
     void setHost(Host host) { host_ = std::move(host); }
 
     void warn(const QString& title, const QString& text) override;
-    // An information box; returns once the user has closed it.
-    void inform(const QString& title, const QString& text);
+    // An information box named `name`; returns once the user has closed it.
+    void inform(const QString& title, const QString& text,
+                const QString& name = QStringLiteral("printerReport"));
+    // A note without a button, over everything like a box, until the caller
+    // deletes the widget returned.
+    QWidget* note(const QString& title, const QString& text);
 
 private:
     QMessageBox* open(int icon, const QString& name, const QString& title, const QString& text);

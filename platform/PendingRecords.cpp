@@ -1,8 +1,6 @@
 #include "platform/PendingRecords.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace platform {
 
@@ -47,19 +45,6 @@ QList<PendingRecord> PendingFile::load() const {
         QFile::copy(fileName_, fileName_ + QStringLiteral(".damaged"));
     }
     return records;
-}
-
-WriteOutcome PendingFile::save(const QList<PendingRecord>& records) const {
-    if (records.isEmpty()) {
-        if (QFile::exists(fileName_) && !QFile::remove(fileName_))
-            return replaceDurably(fileName_, {});
-        return {};
-    }
-    QByteArray content;
-    for (const PendingRecord& record : records)
-        content += record.path.toUtf8().toBase64() + ' ' + record.text.toUtf8().toBase64() + '\n';
-    QDir().mkpath(QFileInfo(fileName_).absolutePath());
-    return replaceDurably(fileName_, content);
 }
 
 } // namespace platform

@@ -11,9 +11,11 @@ namespace platform {
 class ResultsFile {
 public:
     virtual ~ResultsFile() = default;
-    // Opens (creating if missing), appends, flushes to disk and closes. A record
-    // that cannot be written is kept and delivered later, in order; returns
-    // whether it reached its file now.
+    // Keeps the record and returns at once; it reaches its file (opened,
+    // created if missing, appended, forced to the disk, closed) in the
+    // background, in order with the records before it, also when the file
+    // can be written only later. Returns whether the record is safe on this
+    // computer's disk.
     virtual bool append(const QString& path, const QString& text) = 0;
 };
 

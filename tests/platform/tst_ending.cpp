@@ -1,12 +1,15 @@
 // Ending the program and telling the user about failures.
 
 #include "Fakes.h"
+#include "OutboxProbe.h"
 #include "platform/AppEnding.h"
+#include "platform/LessonEnd.h"
 #include "platform/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +71,58 @@ private slots:
         ending.end(); // already ending: nothing runs again
         QCOMPARE(settings.syncs, 1);
         QCOMPARE(steps.size(), 1);
+    }
+
+    // At the end the records still on their way are given a few seconds; a
+    // note says so while the wait lasts, and records still waiting then are
+    // named in a last message before the program closes.
+    void theEndWaitsForRecordsAndNamesThoseStillWaiting_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("the file takes them") << true;
+        QTest::newRow("the file refuses them") << false;
+    }
+    void theEndWaitsForRecordsAndNamesThoseStillWaiting() {
+        QFETCH(bool, reachable);
+        QTemporaryDir dir;
+        const QString target = dir.path() + (reachable ? "/log.txt" : "/away/log.txt");
+        fakes::Messages quiet;
+        platform::FileAppender file("zv", dir.path(), quiet);
+        QVERIFY(file.append(target, "Иванов"));
+        CountingSettings settings;
+        StubbornWindow window;
+        window.show();
+        platform::AppEnding ending(settings, [&] { window.allowed = true; });
+        platform::MessageBoxes boxes;
+        ending.setFinishing(platform::deliverBeforeEnding(file, boxes, 1500));
+
+        bool noteSeen = false;
+        QString lastMessage;
+        QTimer watcher;
+        watcher.callOnTimeout([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                noteSeen = noteSeen || (w->objectName() == "platformNote" && w->isVisible());
+                if (auto* box = qobject_cast<QMessageBox*>(w);
+                    box && box->isVisible() && box->objectName() == "recordsWaiting") {
+                    lastMessage = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        watcher.start(20);
+        QTimer::singleShot(0, [&] { ending.end(); });
+        QTimer safetyNet;
+        safetyNet.callOnTimeout([] { qApp->exit(99); });
+        safetyNet.start(10000);
+        QCOMPARE(qApp->exec(), 0);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(noteSeen, !reachable);
+        if (reachable) {
+            QCOMPARE(lastMessage, QString());
+            QCOMPARE(probe::contentOf(target), QByteArray("\xc8\xe2\xe0\xed\xee\xe2"));
+        } else {
+            QVERIFY2(lastMessage.contains(target) && lastMessage.contains("при следующем запуске"),
+                     qPrintable(lastMessage));
+        }
     }
 
     void warningsShowWithoutBlocking() {

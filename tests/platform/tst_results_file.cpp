@@ -1,41 +1,39 @@
-// The results file: encoding, where paths lead, and records kept through failures.
+// The results file on this computer: encoding, where paths lead, and records
+// that wait in the outbox while their file refuses them — each way a file
+// can refuse, with the file checked byte for byte and the journal that keeps
+// them.
 
 #include "Fakes.h"
+#include "OutboxProbe.h"
+#include "SmallDisk.h"
 #include "platform/FileAppender.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 using platform::FileAppender;
-using platform::PendingFile;
-using platform::PendingRecord;
 using platform::ResultsTarget;
-
-namespace {
-
-QByteArray contentOf(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
+using probe::contentOf;
 
 // Ways a local file can refuse a record, each with the change that cures it.
-enum class Blocker { MissingFolder, UnderAFile, FolderInTheWay, NoPermission };
+enum class Blocker {
+    MissingFolder,
+    UnderAFile,
+    FolderInTheWay,
+    ReadOnlyFolder,
+    ReadOnlyFile,
+    FullDisk
+};
 Q_DECLARE_METATYPE(Blocker)
+
+namespace {
+// Big enough that the first fits the free part of a disk's last page and
+// the second does not.
+const QString recordA = QString(1500, 'a') + ',';
+const QString recordB = "два," + QString(3000, 'b');
+} // namespace
 
 class ResultsFileTest : public QObject {
     Q_OBJECT
@@ -43,27 +41,43 @@ class ResultsFileTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     fakes::Messages messages_;
     std::unique_ptr<FileAppender> appender_;
+    std::unique_ptr<SmallDisk> disk_;
 
     QString data() const { return dir_->path() + "/data"; }
     QString place(const QString& name) const { return dir_->path() + '/' + name; }
-    QList<PendingRecord> pending() const { return PendingFile(data() + "/zv/pending").load(); }
 
-    void block(Blocker blocker, const QString& target) {
+    // Puts the blocker in the file's way; returns what the file holds before.
+    QByteArray block(Blocker blocker, const QString& target) {
         const QString folder = QFileInfo(target).absolutePath();
         switch (blocker) {
         case Blocker::MissingFolder:
-            break;
+            return "<missing>";
         case Blocker::UnderAFile:
-            writeFile(folder, "not a folder");
-            break;
+            probe::writeFile(folder, "not a folder");
+            return "<missing>";
         case Blocker::FolderInTheWay:
-            QVERIFY(QDir().mkpath(target));
-            break;
-        case Blocker::NoPermission:
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-            break;
+            QDir().mkpath(target);
+            return "<missing>";
+        case Blocker::ReadOnlyFolder:
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            return "<missing>";
+        case Blocker::ReadOnlyFile:
+            QDir().mkpath(folder);
+            probe::writeFile(target, "old,");
+            QFile::setPermissions(target, QFile::ReadOwner);
+            return "old,";
+        case Blocker::FullDisk: {
+            disk_ = std::make_unique<SmallDisk>();
+            if (const QString error = disk_->mount(folder, 64 * 1024); !error.isEmpty())
+                return "<no disk: " + error.toUtf8() + '>';
+            // One page of the file used, the rest of its last page free.
+            probe::writeFile(target, QByteArray(100, 'o'));
+            disk_->fill();
+            return QByteArray(100, 'o');
         }
+        }
+        return {};
     }
     void cure(Blocker blocker, const QString& target) {
         const QString folder = QFileInfo(target).absolutePath();
@@ -78,18 +92,30 @@ class ResultsFileTest : public QObject {
         case Blocker::FolderInTheWay:
             QVERIFY(QDir(target).removeRecursively());
             break;
-        case Blocker::NoPermission:
+        case Blocker::ReadOnlyFolder:
             QVERIFY(QFile::setPermissions(folder,
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            break;
+        case Blocker::ReadOnlyFile:
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+            break;
+        case Blocker::FullDisk:
+            disk_->free();
             break;
         }
     }
 
 private slots:
+    void initTestCase() { QVERIFY(probe::obeyFilePermissions()); }
+
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         messages_.warnings.clear();
         appender_ = std::make_unique<FileAppender>("zv", data(), messages_);
+    }
+    void cleanup() {
+        appender_.reset();
+        disk_.reset();
     }
 
     void textIsWrittenInWindows1251_data() {
@@ -109,6 +135,7 @@ private slots:
         const QString file = place("log.txt");
         QVERIFY(appender_->append(file, "[") && appender_->append(file, text) &&
                 appender_->append(file, "]"));
+        QVERIFY(appender_->waitForDelivery(5000));
         QCOMPARE(contentOf(file), "[" + bytes + "]");
     }
 
@@ -198,139 +225,180 @@ private slots:
 
     void defaultFileWorksOnAFreshDataFolder() {
         QVERIFY(appender_->append(R"(C:\Program Files\ms.txt)", "\r\nЗвуколад"));
+        QVERIFY(appender_->waitForDelivery(5000));
         QCOMPARE(contentOf(data() + "/zv/drives/C/Program Files/ms.txt"),
                  QByteArray("\r\n\xc7\xe2\xf3\xea\xee\xeb\xe0\xe4"));
         QVERIFY(messages_.warnings.isEmpty());
+        QCOMPARE(appender_->startWarning(), QString());
         // Other folders are never made.
-        QVERIFY(!appender_->append(R"(C:\Нет такой\ms.txt)", "x"));
+        QVERIFY(appender_->append(R"(C:\Нет такой\ms.txt)", "x"));
+        QTRY_COMPARE(messages_.warnings.size(), 1);
         QVERIFY(!QDir(data() + "/zv/drives/C/Нет такой").exists());
     }
 
-    void failedRecordsWaitAndArriveInOrder_data() {
+    // Each way a file can refuse: the records wait in the journal, the file
+    // holds no piece of them, the first failure is told with the file and
+    // the reason; once cured, the file takes them by itself, in order.
+    void refusedRecordsWaitAndArriveByThemselves_data() {
         QTest::addColumn<Blocker>("blocker");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << Blocker::MissingFolder << "не существует";
         QTest::newRow("folder is a file") << Blocker::UnderAFile << "это файл, а не папка";
         QTest::newRow("folder in the file's place") << Blocker::FolderInTheWay << "находится папка";
-        QTest::newRow("no permission") << Blocker::NoPermission << "нет прав на запись";
+        QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder << "нет прав на запись";
+        QTest::newRow("read-only file") << Blocker::ReadOnlyFile << "нет прав на запись";
+        QTest::newRow("full disk, last page partly free") << Blocker::FullDisk << "нет места";
     }
-    void failedRecordsWaitAndArriveInOrder() {
+    void refusedRecordsWaitAndArriveByThemselves() {
         QFETCH(Blocker, blocker);
         QFETCH(QString, reason);
-#ifdef Q_OS_UNIX
-        if (blocker == Blocker::NoPermission && geteuid() == 0)
-            QSKIP("permissions do not stop root");
-#endif
         const QString file = place("class/log.txt");
-        block(blocker, file);
-        QVERIFY(!appender_->append(file, "one,"));
-        QVERIFY(!appender_->append(file, "два,"));
-        QCOMPARE(messages_.warnings.size(), 1);
+        const QByteArray before = block(blocker, file);
+        if (before.startsWith("<no disk"))
+            QSKIP(qPrintable("a small tmpfs could not be mounted (it takes root): " + before));
+        QVERIFY(appender_->append(file, recordA));
+        QVERIFY(appender_->append(file, recordB));
+        QTRY_COMPARE(messages_.warnings.size(), 1);
         const QString warning = messages_.warnings.first();
         QVERIFY2(warning.contains(file) && warning.contains(reason) &&
                      warning.contains("будут дописаны"),
                  qPrintable(warning));
-        QCOMPARE(pending(), (QList<PendingRecord>{{file, "one,"}, {file, "два,"}}));
+
+        // The first record fits the disk's last page; the second is cut back.
+        const bool firstFits = blocker == Blocker::FullDisk;
+        const QByteArray a = platform::toWindows1251(recordA), b = platform::toWindows1251(recordB);
+        QCOMPARE(contentOf(file), firstFits ? before + a : before);
+        QStringList waiting = {file + '=' + recordB};
+        if (!firstFits)
+            waiting.prepend(file + '=' + recordA);
+        QCOMPARE(probe::waiting(data()), waiting);
 
         cure(blocker, file);
-        QVERIFY(appender_->append(file, "three"));
-        QCOMPARE(contentOf(file), QByteArray("one,\xe4\xe2\xe0,three"));
-        QVERIFY(!QFile::exists(appender_->pendingFileName()));
+        const QByteArray old = before == "<missing>" ? QByteArray() : before;
+        QTRY_COMPARE_WITH_TIMEOUT(contentOf(file), old + a + b, 10000);
+        QVERIFY(appender_->append(file, "три"));
+        QVERIFY(appender_->waitForDelivery(5000));
+        QCOMPARE(contentOf(file), old + a + b + "\xf2\xf0\xe8");
+        QCOMPARE(probe::waiting(data()), QStringList());
+        QCOMPARE(QFileInfo(appender_->journalFileName()).size(), 0);
         QCOMPARE(messages_.warnings.size(), 1);
-    }
-
-    void aLaterRunDeliversWhatWasKept() {
-        const QString file = place("later/log.txt");
-        QVERIFY(!appender_->append(file, "a"));
-        QVERIFY(!appender_->append(file, "b"));
-        appender_.reset();
-        QVERIFY(QDir().mkpath(place("later")));
-        fakes::Messages quiet;
-        FileAppender nextRun("zv", data(), quiet);
-        QVERIFY(nextRun.append(place("other.txt"), "x"));
-        QCOMPARE(contentOf(file), QByteArray("ab"));
-        QVERIFY(pending().isEmpty());
-        QVERIFY(quiet.warnings.isEmpty());
     }
 
     void aGoodFileIsNotHeldUpByAFailingOne() {
         const QString bad = place("bad/log.txt"), good = place("good.txt");
-        QVERIFY(!appender_->append(bad, "b1 "));
-        QVERIFY(appender_->append(good, "g1 "));
-        QVERIFY(!appender_->append(bad, "b2 "));
-        QVERIFY(appender_->append(good, "g2 "));
-        QCOMPARE(contentOf(good), QByteArray("g1 g2 "));
-        QCOMPARE(pending(), (QList<PendingRecord>{{bad, "b1 "}, {bad, "b2 "}}));
+        for (const char* n : {"1 ", "2 "}) {
+            QVERIFY(appender_->append(bad, QString("b") + n));
+            QVERIFY(appender_->append(good, QString("g") + n));
+        }
+        QTRY_COMPARE(contentOf(good), QByteArray("g1 g2 "));
+        QCOMPARE(probe::waiting(data()), (QStringList{bad + "=b1 ", bad + "=b2 "}));
         QVERIFY(QDir().mkpath(place("bad")));
         QVERIFY(appender_->append(bad, "b3"));
+        QVERIFY(appender_->waitForDelivery(5000));
         QCOMPARE(contentOf(bad), QByteArray("b1 b2 b3"));
         QCOMPARE(contentOf(good), QByteArray("g1 g2 "));
     }
 
-    void onlyTheCuredFileLeavesThePendingRecords() {
-        const QString a = place("a/log.txt"), b = place("b/log.txt");
-        for (const char* text : {"1", "2", "3"}) {
-            QVERIFY(!appender_->append(a, QString("a") + text));
-            QVERIFY(!appender_->append(b, QString("b") + text));
+    void theNextStartDeliversWhatWaited() {
+        const QString file = place("later/log.txt");
+        QVERIFY(appender_->append(file, "a"));
+        QVERIFY(appender_->append(file, "b"));
+        QVERIFY(!appender_->waitForDelivery(300));
+        appender_.reset();
+        QVERIFY(QDir().mkpath(place("later")));
+        fakes::Messages quiet;
+        FileAppender nextRun("zv", data(), quiet);
+        QTRY_COMPARE(contentOf(file), QByteArray("ab"));
+        QVERIFY(quiet.warnings.isEmpty());
+    }
+
+    // Two copies of the program under one account share the journal: their
+    // records merge in the order they were kept, each delivered once.
+    void twoCopiesUnderOneAccountMerge() {
+        const QString file = place("shared/log.txt");
+        fakes::Messages other;
+        FileAppender second("zv", data(), other);
+        QByteArray expected;
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(appender_->append(file, QString("A%1,").arg(i)));
+            QVERIFY(second.append(file, QString("B%1,").arg(i)));
+            expected += QString("A%1,B%1,").arg(i).toLatin1();
         }
-        QVERIFY(QDir().mkpath(place("b")));
-        QVERIFY(!appender_->append(a, "a4"));
-        QCOMPARE(contentOf(b), QByteArray("b1b2b3"));
-        QCOMPARE(pending(), (QList<PendingRecord>{{a, "a1"}, {a, "a2"}, {a, "a3"}, {a, "a4"}}));
-        QVERIFY(appender_->append(b, "b4"));
-        QCOMPARE(contentOf(b), QByteArray("b1b2b3b4"));
-        QCOMPARE(pending().size(), 4);
+        QCOMPARE(probe::waiting(data()).size(), 40);
+        QVERIFY(QDir().mkpath(place("shared")));
+        QVERIFY(appender_->waitForDelivery(10000));
+        QVERIFY(second.waitForDelivery(10000));
+        QCOMPARE(contentOf(file), expected);
     }
 
-    void networkPathsWaitForANetworkWriter() {
-        const QString share = R"(\\Учитель\Test\1.txt)";
-        appender_->setNetworkRetryPause(0);
-        QVERIFY(!appender_->append(share, "Иванов"));
-        QCOMPARE(messages_.warnings.size(), 1);
-        QVERIFY(messages_.warnings.first().contains("сетевые папки пока не поддерживаются"));
-        QStringList written;
-        appender_->setNetworkWriter([&](const QString& path, const QByteArray& bytes) {
-            written << path + '=' + QString::fromLatin1(bytes.toHex());
-            return platform::WriteOutcome{};
-        });
-        QVERIFY(appender_->append(share, "!"));
-        QCOMPARE(written, (QStringList{share + "=c8e2e0edeee2", share + "=21"}));
+    // With the data folder read-only the pupil is told before the lesson;
+    // records then wait in memory, reach their file once it can be written,
+    // and are named with their texts if they cannot.
+    void recordsTheJournalCannotKeepWaitInMemory() {
+        const QString home = place("home"), file = place("mem/log.txt");
+        QVERIFY(QDir().mkpath(home + "/zv/drives/C/Program Files"));
+        QVERIFY(QFile::setPermissions(home + "/zv", QFile::ReadOwner | QFile::ExeOwner));
+        fakes::Messages told;
+        {
+            FileAppender locked("zv", home, told);
+            QVERIFY2(locked.startWarning().contains("Позовите учителя"),
+                     qPrintable(locked.startWarning()));
+            QVERIFY(!locked.append(file, "Иванов"));
+            QVERIFY(!locked.append(file, " Н1 - да,"));
+            QTRY_COMPARE(told.warnings.size(), 1);
+            QVERIFY2(told.warnings[0].contains("только в памяти"), qPrintable(told.warnings[0]));
+            QVERIFY(!locked.waitForDelivery(300));
+            const QString report = locked.waitingReport();
+            QVERIFY2(report.contains("пропадут") && report.contains("Иванов Н1 - да,"),
+                     qPrintable(report));
+            QVERIFY(QDir().mkpath(place("mem")));
+            QVERIFY(locked.waitForDelivery(5000));
+            QCOMPARE(contentOf(file), QByteArray("\xc8\xe2\xe0\xed\xee\xe2 \xcd\x31 - \xe4\xe0,"));
+            QCOMPARE(locked.waitingReport(), QString());
+        }
+        QFile::setPermissions(home + "/zv", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // An unreachable teacher's computer costs one network time-out, not one per
-    // answer: within the pause records are kept without asking the network.
-    void anUnreachableShareIsNotAskedAgainWithinThePause() {
-        const QString share = R"(\\Учитель\Test\1.txt)";
-        appender_->setNetworkRetryPause(150);
-        int attempts = 0;
-        bool reachable = false;
-        QByteArray arrived;
-        appender_->setNetworkWriter([&](const QString&, const QByteArray& bytes) {
-            ++attempts;
-            if (!reachable)
-                return platform::WriteOutcome::failed("время ожидания истекло");
-            arrived += bytes;
-            return platform::WriteOutcome{};
-        });
-        QVERIFY(!appender_->append(share, "a"));
-        QVERIFY(!appender_->append(share, "b"));
-        QVERIFY(!appender_->append(share, "c"));
-        QCOMPARE(attempts, 1);
-        QCOMPARE(messages_.warnings.size(), 1);
-        reachable = true;
-        QTest::qWait(200);
-        QVERIFY(appender_->append(share, "d"));
-        QCOMPARE(arrived, QByteArray("abcd"));
+    void theLastMessageSaysWhereRecordsWait() {
+        const QString file = place("away/log.txt");
+        for (const char* text : {"a", "b", "c"})
+            QVERIFY(appender_->append(file, text));
+        QVERIFY(!appender_->waitForDelivery(500));
+        const QString report = appender_->waitingReport();
+        for (const QString& part : {file, QString("3 записи"), QString("не существует"),
+                                    appender_->journalFileName(), QString("при следующем запуске")})
+            QVERIFY2(report.contains(part), qPrintable(report + "\nlacks " + part));
     }
 
-    void damagedPendingLinesAreSkippedAndKeptAside() {
+    void damagedJournalLinesAreSkippedAndKeptAside() {
+        appender_.reset();
         const QString file = place("log.txt");
-        const QByteArray kept = file.toUtf8().toBase64() + ' ' + QByteArray("ok").toBase64() + '\n';
+        const QByteArray good =
+            "R 1f " + file.toUtf8().toBase64() + ' ' + QByteArray("ok").toBase64();
+        QVERIFY(QDir().mkpath(data() + "/zv/outbox"));
+        QVERIFY(
+            probe::writeFile(data() + "/zv/outbox/journal", "@@@ !!!\n" + good + "\nR 2 half-wr"));
+        fakes::Messages quiet;
+        FileAppender next("zv", data(), quiet);
+        QVERIFY(next.waitForDelivery(5000));
+        QCOMPARE(contentOf(file), QByteArray("ok"));
+        QVERIFY(QFile::exists(data() + "/zv/outbox/journal.damaged"));
+        QCOMPARE(QFileInfo(next.journalFileName()).size(), 0);
+    }
+
+    // Records that an earlier version kept in its "pending" file are taken in.
+    void theOlderPendingFileIsTakenIn() {
+        appender_.reset();
+        const QString file = place("old.txt");
         QVERIFY(QDir().mkpath(data() + "/zv"));
-        writeFile(data() + "/zv/pending", "@@@ !!!\n" + kept + "half-writ");
-        QVERIFY(appender_->append(file, "+"));
-        QCOMPARE(contentOf(file), QByteArray("ok+"));
-        QVERIFY(QFile::exists(data() + "/zv/pending.damaged"));
+        QVERIFY(probe::writeFile(data() + "/zv/pending", file.toUtf8().toBase64() + ' ' +
+                                                             QString("до").toUtf8().toBase64() +
+                                                             '\n'));
+        fakes::Messages quiet;
+        FileAppender next("zv", data(), quiet);
+        QVERIFY(next.waitForDelivery(5000));
+        QCOMPARE(contentOf(file), QByteArray("\xe4\xee"));
+        QVERIFY(!QFile::exists(data() + "/zv/pending"));
     }
 };
 

@@ -123,6 +123,7 @@ private slots:
         state.StudentName = QStringLiteral("Ли\tЁж\r\n 😀 Straße") + QString(3000, QChar(u'я'));
         realLog.AppendHeader();
         realLog.AppendEntry(QStringLiteral(" Н1 - да,"));
+        QVERIFY(file.waitForDelivery(5000));
         QFile written(home.path() + "/zvukolad/drives/C/Program Files/ms.txt");
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray expected =

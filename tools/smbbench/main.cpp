@@ -1,5 +1,6 @@
-// How long a failed write of a record to a network results file blocks the
-// program, for the ways a teacher's computer can fail to take it:
+// How long a failed write of a record to a network results file holds up the
+// outbox's delivery thread (the windows never wait for it), for the ways a
+// teacher's computer can fail to take it:
 //   zv_smb_bench [runs]
 // Prints the median and the longest time of each case in milliseconds.
 
