@@ -150,6 +150,30 @@ private slots:
         QVERIFY(hint->width() >= hint->sizeHint().width());
         QVERIFY(hint->geometry().right() < run.get("зад2")->width());
     }
+
+    // The explanation names the five black keys of one octave both ways, one
+    // of them outlined in red, and says under them what a sharp and a flat
+    // do, "на полтона" written right in the picture itself.
+    void explanation() {
+        const PointingExercise к4 = exerciseData<PointingExercise>("P3");
+        const auto& keys = std::get<notation::KeyboardModel>(
+            к4.frame.explanations.first().pictures.first().drawing);
+        QSet<int> named;
+        for (const notation::KeyLabel& l : keys.labels) {
+            QVERIFY2(l.text.contains(" диез или\n") && l.text.endsWith(" бемоль"),
+                     qPrintable(l.text));
+            named << l.key;
+        }
+        QCOMPARE(named.size(), 5);
+        QVERIFY(*std::max_element(named.begin(), named.end()) -
+                    *std::min_element(named.begin(), named.end()) <
+                12);
+        QCOMPARE(keys.outlines.size(), 1);
+        QVERIFY(named.contains(keys.outlines.first().key));
+        QCOMPARE(keys.captions.size(), 1);
+        QCOMPARE(keys.captions.first().text.count("на полтона"), 2);
+        QCOMPARE(keys.captions.first().text.count('\n'), 1);
+    }
 };
 
 QTEST_MAIN(PointToTheBlackKeyTest)
