@@ -8,6 +8,7 @@
 # per exercise with a Latin K and the summary, byte for byte.
 here=$(dirname "$0")
 source "$here/lib.sh"
+source "$here/read_text.sh"
 e2e_start "$1" 1280x1024
 
 syllables=(фа соль ля си до ре ми) # the white keys from фа
