@@ -7,6 +7,12 @@ TypedExercise nameTheNote();       // Н1
 PointingExercise pointToTheNote(); // Н2
 ChoiceExercise noteDurations();    // Н7
 
+// The piano-keyboard section.
+TypedExercise nameTheKey();            // К1
+PointingExercise pointToTheKey();      // К2
+TypedExercise nameTheBlackKey();       // К3
+PointingExercise pointToTheBlackKey(); // К4
+
 namespace {
 // The sections of the main menu: the panel of exercise buttons and the item of
 // the menu bar that drops it.
@@ -15,6 +21,7 @@ struct Section {
     const char* barItem;
 };
 constexpr Section notes{"код", "кодир"};
+constexpr Section keyboard{"лог", "логика"};
 
 template <class Data> constexpr Family familyOf();
 template <> constexpr Family familyOf<TypedExercise>() {
@@ -43,6 +50,10 @@ const std::vector<CatalogueRow>& catalogue() {
         row<TypedExercise, nameTheNote>("В0", notes, "В_0"),
         row<PointingExercise, pointToTheNote>("В1", notes, "В_1"),
         row<ChoiceExercise, noteDurations>("C6", notes, "В_6"),
+        row<TypedExercise, nameTheKey>("P0", keyboard, "P_0"),
+        row<PointingExercise, pointToTheKey>("P1", keyboard, "P_1"),
+        row<TypedExercise, nameTheBlackKey>("P2", keyboard, "P_2"),
+        row<PointingExercise, pointToTheBlackKey>("P3", keyboard, "P_3"),
     };
     return rows;
 }

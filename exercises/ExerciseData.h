@@ -87,6 +87,7 @@ struct FrameData {
     QRectF taskRect;                              // Задание
     QRectF taskLabelRect;                         // Label1 in Задание
     QString taskLabelName = QStringLiteral("Label1");
+    double taskPoints = 12; // size of the task's bold Arial in a typed window
     double height = 7800;
     ExerciseTexts texts;
     bool loadsRussianLayout = true;

@@ -78,7 +78,7 @@ void ExerciseWindow::build() {
     Задание = new Frame(this, QStringLiteral("Задание"));
     twips::setRect(Задание, desc_.taskRect);
     Label1 = new Label(Задание, desc_.taskLabelName, desc_.task);
-    Label1->setFont(look::arial(12, true));
+    Label1->setFont(look::arial(desc_.taskPoints, true));
     Label1->setAlignment(Qt::AlignCenter);
     twips::setRect(Label1, desc_.taskLabelRect);
 
@@ -205,7 +205,8 @@ void ExerciseWindow::placePanels(double bandHeight) {
                                             : twips::top(Shape1) + bandHeight + s.gapUnderBand);
     QWidget* answers = answerArea();
     centreIn(answers, windowWidth);
-    twips::setTop(answers, twips::bottom(Задание) + s.gapUnderTask);
+    twips::setTop(answers, hasTaskPanel() ? twips::bottom(Задание) + s.gapUnderTask
+                                          : twips::top(Shape1) + bandHeight + s.gapUnderBand);
     centreIn(КакойОтвет, windowWidth);
     twips::setTop(КакойОтвет, twips::bottom(answers) + gapUnderAnswerArea());
     QWidget* above = КакойОтвет;

@@ -48,6 +48,9 @@ protected:
     // between it and the verdict line.
     virtual QWidget* answerArea() const = 0;
     virtual double gapUnderAnswerArea() const { return desc_.stacking.gapUnderAnswers; }
+    // Whether the answer area stands under a task panel or, without one, right
+    // under the title band.
+    virtual bool hasTaskPanel() const { return true; }
     // Step 16: hide and place the question pictures.
     virtual void hideQuestions() {}
     // Step 17, after the session has drawn the question: show it.

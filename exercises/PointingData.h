@@ -35,6 +35,10 @@ struct AskedNameData {
     LabelData label;
     bool inTask = true;   // in Задание; otherwise in зад2
     bool centred = false; // grows around its design centre instead of from its left
+    // Where set, the name of a label of зад2 whose text leaves a run of spaces
+    // for the asked name: the name is centred in that gap, so that the two
+    // read as one sentence.
+    QString inGapOf;
 };
 
 // One question: its number and the name asked.
@@ -51,7 +55,9 @@ struct PointingExercise {
     QList<PictureData> overlays; // pictures above the background, without handlers
     QList<LabelData> labels; // labels of зад2 (heading and hint where there is no task panel)
     QList<AskedNameData> askedNames;
-    bool taskPanel = true; // the keyboard windows keep their heading in зад2
+    // The keyboard windows have no task panel: their heading (the frame's task
+    // label) stands in зад2, and зад2 comes right under the title band.
+    bool taskPanel = true;
     QList<TargetData> targets;
     QList<PointingQuestion> bank;
 };

@@ -9,11 +9,19 @@
 #include "widgets/Picture.h"
 #include "widgets/Twips.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
 namespace exercises {
 
 namespace {
 // Pixels between a note head and its target's border.
 constexpr double headMargin = 2;
+// A key's border: a black line would vanish into the keys' own dark edges and
+// into a black key, so it is drawn in the colour of a button under the
+// pointer, on the key's edge.
+const QPen keyBorder{look::orange, 2};
 
 std::unique_ptr<ExerciseSession> sessionFor(Lesson& lesson, const PointingExercise& exercise) {
     return std::make_unique<PointingSession>(
@@ -32,9 +40,17 @@ PointingExerciseWindow::PointingExerciseWindow(Lesson& lesson, const ExerciseIde
 
     зад2 = new widgets::Frame(this, QStringLiteral("зад2"));
     twips::setRect(зад2, exercise_.targetsRect);
+    if (!exercise_.taskPanel) {
+        Label1->setParent(зад2);
+        twips::setRect(Label1, exercise_.frame.taskLabelRect);
+        Label1->show();
+    }
     for (const LabelData& l : exercise_.labels) {
         auto* label = new widgets::Label(зад2, l.name, l.text);
         twips::setRect(label, l.rect);
+        // A hint longer than its design reaches further right rather than lose its end.
+        if (twips::fromPixels(label->sizeHint().width()) > l.rect.width())
+            twips::setWidth(label, twips::fromPixels(label->sizeHint().width()));
     }
     for (const AskedNameData& a : exercise_.askedNames) {
         auto* label = new widgets::Label(a.inTask ? Задание : зад2, a.label.name, a.label.text);
@@ -86,9 +102,16 @@ void PointingExerciseWindow::placeTarget(widgets::Picture* target, const TargetD
                          .translated(background_->pos());
     twips::setRect(target, QRectF(twips::fromPixels(px.x()), twips::fromPixels(px.y()),
                                   twips::fromPixels(px.width()), twips::fromPixels(px.height())));
-    if (key)
-        target->setBorderPath(laid_->outlineOf(data.covers, area)
-                                  .translated(-QPointF(px.topLeft() - background_->pos())));
+    if (key) {
+        // On whole pixels, as the keys' edges are drawn.
+        QPainterPath outline = laid_->outlineOf(data.covers, area);
+        for (int i = 0; i < outline.elementCount(); ++i) {
+            const QPainterPath::Element e = outline.elementAt(i);
+            outline.setElementPositionAt(i, std::round(e.x), std::round(e.y));
+        }
+        target->setBorderPath(outline.translated(-QPointF(px.topLeft() - background_->pos())));
+        target->setBorderPen(keyBorder);
+    }
 }
 
 const TargetData* PointingExerciseWindow::targetAt(QPointF point) const {
@@ -97,6 +120,10 @@ const TargetData* PointingExerciseWindow::targetAt(QPointF point) const {
     for (const TargetData& t : exercise_.targets)
         if (element >= 0 && t.covers == element)
             return &t;
+    // On a keyboard a target is its key and nothing else: a black key over a
+    // white key's column is not that white key.
+    if (laid_->keyboard())
+        return nullptr;
     // The margin around a note head answers for the head.
     const QPointF inFrame = point + QPointF(background_->pos());
     for (const TargetData& t : exercise_.targets)
@@ -118,14 +145,43 @@ void PointingExerciseWindow::showQuestion() {
     const QString text = session_->asked();
     for (int i = 0; i < asked_.size(); ++i) {
         widgets::Label* label = asked_.at(i);
-        const QRectF design = exercise_.askedNames.at(i).label.rect;
+        const AskedNameData& a = exercise_.askedNames.at(i);
         label->setText(text);
-        // Grows to the name, on the heading's line.
+        // Grows to the name, on its line.
         label->fitToText();
-        twips::setHeight(label, design.height());
-        if (exercise_.askedNames.at(i).centred)
-            twips::setLeft(label, design.center().x() - twips::width(label) / 2);
+        twips::setHeight(label, a.label.rect.height());
+        if (a.centred) {
+            const double centre = a.inGapOf.isEmpty()
+                                      ? a.label.rect.center().x()
+                                      : gapCentre(a.inGapOf).value_or(a.label.rect.center().x());
+            twips::setLeft(label, centre - twips::width(label) / 2);
+        } else if (label->parentWidget() == Label1->parentWidget()) {
+            // After the heading, a space apart at least.
+            const double space = QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' '));
+            twips::setLeft(label, std::max(a.label.rect.left(), twips::left(Label1) +
+                                                                    twips::width(Label1) +
+                                                                    space * twips::perPixel));
+        }
     }
+}
+
+// The middle of the run of spaces in a label's text, in зад2's twips.
+std::optional<double> PointingExerciseWindow::gapCentre(const QString& labelName) const {
+    const auto* label = зад2->findChild<widgets::Label*>(labelName, Qt::FindDirectChildrenOnly);
+    if (!label)
+        return std::nullopt;
+    const QString text = label->text();
+    const qsizetype start = text.indexOf(QStringLiteral("  "));
+    if (start < 0)
+        return std::nullopt;
+    qsizetype end = start;
+    while (end < text.size() && text.at(end) == QLatin1Char(' '))
+        ++end;
+    const QFontMetricsF metrics(label->font());
+    const double middle =
+        (metrics.horizontalAdvance(text.left(start)) + metrics.horizontalAdvance(text.left(end))) /
+        2;
+    return twips::left(label) + middle * twips::perPixel;
 }
 
 void PointingExerciseWindow::showAnswerArea() {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 namespace notation {
 class LaidDrawing;
@@ -36,6 +37,7 @@ protected:
     void resetAnswerArea() override;
     QWidget* answerArea() const override;
     double gapUnderAnswerArea() const override { return 200; }
+    bool hasTaskPanel() const override { return exercise_.taskPanel; }
     void showQuestion() override;
     void showAnswerArea() override;
 
@@ -44,6 +46,7 @@ private:
     void placeTarget(widgets::Picture* target, const TargetData& data);
     void hover(const TargetData* target);
     void clearBorders();
+    std::optional<double> gapCentre(const QString& labelName) const;
 
     PointingExercise exercise_;
     PointingSession* session_;

@@ -25,6 +25,11 @@ TypedExerciseWindow::TypedExerciseWindow(Lesson& lesson, const ExerciseIdentity&
                                          const TypedExercise& exercise)
     : ExerciseWindow(lesson, id, exercise.frame, sessionFor(lesson, exercise)),
       session_(static_cast<TypedSession*>(&ExerciseWindow::session())) {
+    // A task longer than its label's design widens it about its centre.
+    const QRectF design = exercise.frame.taskLabelRect;
+    const double extra = (twips::fromPixels(Label1->sizeHint().width()) - design.width()) / 2;
+    if (extra > 0)
+        twips::setRect(Label1, design.adjusted(-extra, 0, extra, 0));
     for (const TypedQuestion& q : exercise.bank) {
         QWidget* picture = makePicture(Задание, q.picture);
         picture->hide();

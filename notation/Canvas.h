@@ -30,6 +30,13 @@ struct TextPlacement {
     bool upwards = false;
 };
 
+// Free text anywhere in a picture; lines separated by '\n', left-aligned from `topLeft`.
+struct Caption {
+    QPointF topLeft;
+    QString text;
+    TextStyle style;
+};
+
 // The drawing surface the painters write to, in picture units. One implementation paints
 // through a QPainter; another records the calls so that tests can check what was drawn.
 class Canvas {

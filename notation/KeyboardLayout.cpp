@@ -50,6 +50,7 @@ KeyboardLayout::KeyboardLayout(const KeyboardModel& model) : model_(model) {
     }
     drawKeys();
     drawLabels();
+    drawCaptions();
     if (model.frame) {
         frame_ = *model.frame;
     } else {
@@ -177,6 +178,17 @@ void KeyboardLayout::drawLabels() {
                           style);
         drawing_.line(anchor + QPointF(0, 0.1), QPointF(r.center().x(), r.height() * 0.3), 0.06,
                       l.pointer);
+    }
+}
+
+void KeyboardLayout::drawCaptions() {
+    for (const Caption& c : model_.captions) {
+        const QStringList lines = c.text.split(QLatin1Char('\n'));
+        const double lineSpacing = TextMetrics::lineSpacing(c.style);
+        for (int k = 0; k < lines.size(); ++k)
+            drawing_.text(lines[k],
+                          {c.topLeft + QPointF(0, k * lineSpacing), HAlign::Left, VAlign::Top},
+                          c.style);
     }
 }
 

@@ -39,6 +39,7 @@ public:
 private:
     void drawKeys();
     void drawLabels();
+    void drawCaptions();
 
     const KeyboardModel& model_;
     QList<Key> keys_;

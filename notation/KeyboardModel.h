@@ -48,6 +48,7 @@ struct KeyboardModel {
     QHash<int, QColor> fills; // keys drawn in a colour
     QList<KeyLabel> labels;
     QList<KeyOutline> outlines;
+    QList<Caption> captions;  // free text, e.g. a note under the keys
     bool octaveLines = false; // a dark line between each B and the C after it
     QColor octaveLineColour = QColor(40, 40, 40);
 

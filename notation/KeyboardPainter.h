@@ -11,10 +11,11 @@ struct KeyboardPainter {
     static void paint(Canvas& canvas, const KeyboardLayout& layout) {
         layout.drawing().replay(canvas);
     }
-    // Fitted into `target` of the painter's coordinates, as paintFitted does.
+    // Fitted into `target` of the painter's coordinates, as paintFitted does, with the key
+    // edges on whole pixels.
     static UnitMapping paint(QPainter& painter, const KeyboardLayout& layout, const QRectF& target,
                              QColor background = Qt::transparent) {
-        return paintFitted(painter, layout.drawing(), layout.frame(), target, background);
+        return paintFitted(painter, layout.drawing(), layout.frame(), target, background, true);
     }
 };
 

@@ -33,7 +33,7 @@ double LaidDrawing::widthForHeight(double height) const {
 }
 
 void LaidDrawing::paint(QPainter& painter, const QRectF& area, QColor background) const {
-    paintFitted(painter, recording(), frame(), area, background);
+    paintFitted(painter, recording(), frame(), area, background, keyboard_ != nullptr);
 }
 
 void LaidDrawing::paint(Canvas& canvas) const {

@@ -39,7 +39,8 @@ public:
     // The width of a picture `height` high that keeps the frame's proportions.
     double widthForHeight(double height) const;
 
-    // Fills `area` with `background`, then draws the picture fitted into it.
+    // Fills `area` with `background`, then draws the picture fitted into it (a keyboard with
+    // its key edges on whole pixels).
     void paint(QPainter& painter, const QRectF& area, QColor background = Qt::transparent) const;
     // Draws the picture in its own units, without background.
     void paint(Canvas& canvas) const;

@@ -10,8 +10,9 @@
 
 namespace notation {
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, const QTransform& unitsToDevice)
-    : painter_(painter) {
+QPainterCanvas::QPainterCanvas(QPainter& painter, const QTransform& unitsToDevice,
+                               bool snapToPixels)
+    : painter_(painter), snap_(snapToPixels) {
     painter_.save();
     painter_.setTransform(unitsToDevice, true);
     painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -31,12 +32,31 @@ void QPainterCanvas::glyph(char32_t codePoint, QPointF origin, double scale, QCo
 }
 
 void QPainterCanvas::line(QPointF from, QPointF to, double width, QColor colour) {
+    if (snap_ && (from.x() == to.x() || from.y() == to.y()) &&
+        painter_.worldTransform().type() <= QTransform::TxScale) {
+        snappedLine(from, to, width, colour);
+        return;
+    }
     QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap);
     painter_.setPen(pen);
     painter_.drawLine(from, to);
 }
 
 void QPainterCanvas::rect(const QRectF& r, QColor fill, QColor outline, double outlineWidth) {
+    if (const std::optional<QRectF> s = snapped(r)) {
+        if (fill.alpha() > 0) {
+            painter_.save();
+            painter_.resetTransform();
+            painter_.fillRect(*s, fill);
+            painter_.restore();
+        }
+        if (outline.alpha() > 0 && outlineWidth > 0) {
+            const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+            for (int i = 0; i < 4; ++i)
+                snappedLine(corners[i], corners[(i + 1) % 4], outlineWidth, outline);
+        }
+        return;
+    }
     if (fill.alpha() > 0)
         painter_.fillRect(r, fill);
     if (outline.alpha() > 0 && outlineWidth > 0) {
@@ -87,12 +107,39 @@ void QPainterCanvas::text(const QString& text, const TextPlacement& where, const
     painter_.restore();
 }
 
+std::optional<QRectF> QPainterCanvas::snapped(const QRectF& r) const {
+    const QTransform& t = painter_.worldTransform();
+    if (!snap_ || t.type() > QTransform::TxScale)
+        return std::nullopt;
+    const QRectF d = t.mapRect(r);
+    return QRectF(QPointF(std::round(d.left()), std::round(d.top())),
+                  QPointF(std::round(d.right()), std::round(d.bottom())));
+}
+
+// The line's pixels straddle the snapped edge, the same pixels for every rectangle that
+// shares the edge; its ends reach half its width beyond the corners, as square caps do.
+void QPainterCanvas::snappedLine(QPointF from, QPointF to, double width, QColor colour) {
+    const QTransform& t = painter_.worldTransform();
+    const double pixels = std::max(1.0, std::round(width * std::abs(t.m11())));
+    const QRectF ends = *snapped(QRectF(from, to).normalized());
+    const double before = std::floor(pixels / 2);
+    QRectF band;
+    if (from.y() == to.y())
+        band = QRectF(ends.left() - before, ends.top() - before, ends.width() + pixels, pixels);
+    else
+        band = QRectF(ends.left() - before, ends.top() - before, pixels, ends.height() + pixels);
+    painter_.save();
+    painter_.resetTransform();
+    painter_.fillRect(band, colour);
+    painter_.restore();
+}
+
 UnitMapping paintFitted(QPainter& painter, const RecordingCanvas& picture, const QRectF& frame,
-                        const QRectF& target, QColor background) {
+                        const QRectF& target, QColor background, bool snapToPixels) {
     if (background.alpha() > 0)
         painter.fillRect(target, background);
     const UnitMapping mapping(frame, target);
-    QPainterCanvas canvas(painter, mapping.transform());
+    QPainterCanvas canvas(painter, mapping.transform(), snapToPixels);
     picture.replay(canvas);
     return mapping;
 }

@@ -107,13 +107,6 @@ struct Arrow {
     QColor colour = Qt::black;
 };
 
-// Free text anywhere in the picture; lines separated by '\n', left-aligned from `topLeft`.
-struct Caption {
-    QPointF topLeft;
-    QString text;
-    TextStyle style;
-};
-
 struct StaffModel {
     Clef clef = Clef::Treble;
     int keyFifths = 0; // sharps (1..7) or, negative, flats (-1..-7)

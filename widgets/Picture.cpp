@@ -60,6 +60,11 @@ void Picture::setBorderPath(const QPainterPath& outline) {
     update();
 }
 
+void Picture::setBorderPen(const QPen& pen) {
+    borderPen_ = pen;
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -76,7 +81,7 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     if (border_) {
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(borderPen_);
         p.setBrush(Qt::NoBrush);
         if (borderPath_.isEmpty()) {
             p.drawRect(rect().adjusted(0, 0, -1, -1));

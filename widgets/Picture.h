@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPen>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +32,8 @@ public:
     // The single border follows this outline (in the picture's pixels) instead
     // of the picture's rectangle.
     void setBorderPath(const QPainterPath& outline);
+    // The line of the single border; a thin black line unless set.
+    void setBorderPen(const QPen& pen);
 
 signals:
     // A left-button press, and where it happened in the picture.
@@ -53,6 +56,7 @@ private:
     bool border_ = false;
     bool button_ = false;
     QPainterPath borderPath_;
+    QPen borderPen_{Qt::black, 1};
 };
 
 } // namespace widgets

@@ -407,3 +407,13 @@ e2e_open_notes_panel() {
     e2e_hover 40 46 "$(e2e_geom 0 27 100 $((bar - 27)))" "the highlighted item Нотный стан"
     e2e_hover 42 47 "$(e2e_geom 0 $((bar + 2)) 180 150)" "the notes panel"
 }
+
+# On the main menu: rests the pointer on the bar item "Клавиатура фортепиано"
+# (right of "Нотный стан"), then on its highlighted form, which drops the
+# keyboard panel under it.
+e2e_open_keyboard_panel() {
+    local bar
+    bar=$(e2e_bar_bottom)
+    e2e_hover 160 46 "$(e2e_geom 90 27 160 $((bar - 27)))" "the highlighted item Клавиатура фортепиано"
+    e2e_hover 161 47 "$(e2e_geom 90 $((bar + 2)) 180 90)" "the keyboard panel"
+}

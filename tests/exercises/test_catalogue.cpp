@@ -2,12 +2,14 @@
 // menu button belong to each other, the bank runs without gaps, pointing
 // targets lie on note heads or keys the engine really draws, the four options
 // of a choice question differ, and wherever the answer follows from the
-// picture (a note's name from its pitch and clef, a duration from the note
-// asked) the answer is checked against the picture's data. A new exercise gets
+// picture (a note's name from its pitch and clef, a key's name from the keys
+// in colour or under a target, a duration from the note asked) the answer is
+// checked against the picture's data. A new exercise gets
 // these checks by adding its row.
 
 #include "exercises/Catalogue.h"
 #include "lesson/MenuSections.h"
+#include "notation/KeyboardLayout.h"
 #include "notation/LaidDrawing.h"
 #include "notation/Pitch.h"
 
@@ -22,14 +24,37 @@ QString utf8(const char* s) {
 }
 
 // The menu buttons that do not lead to an exercise yet.
-const QStringList notYetBuilt{"В_2", "В_3", "В_4", "В_5", "В_7", "P_0", "P_1",
-                              "P_2", "P_3", "Z_1", "Z_2", "E_1", "K_1"};
+const QStringList notYetBuilt{"В_2", "В_3", "В_4", "В_5", "В_7", "Z_1", "Z_2", "E_1", "K_1"};
 
 // Every name under which a written pitch may be asked or answered: its Russian
 // name ("си бемоль") and its letter as Russian schools write it (B for B flat,
 // H for B).
 QStringList namesOf(const notation::Pitch& p) {
     return {notation::russianName(p), notation::letterName(p)};
+}
+
+// Every name of a piano key: each natural, sharp or flat note that sounds on
+// it ("до" and "си диез"; "до диез" and "ре бемоль").
+QStringList keyNames(int midi) {
+    QStringList names;
+    for (int letter = 0; letter < 7; ++letter)
+        for (int alteration = -1; alteration <= 1; ++alteration)
+            for (int octave = 0; octave <= 9; ++octave) {
+                const notation::Pitch p{static_cast<notation::Letter>(letter), octave, alteration};
+                if (p.midi() == midi)
+                    names << notation::russianName(p);
+            }
+    return names;
+}
+
+// The keys a keyboard picture shows.
+QList<int> keysOnView(const notation::KeyboardModel& model) {
+    QList<int> keys;
+    const notation::KeyboardLayout layout(model);
+    for (const auto& k : layout.keys())
+        if (!k.rect.isEmpty())
+            keys << k.midi;
+    return keys;
 }
 
 // The duration of a note as the choice exercises name it.
@@ -142,6 +167,17 @@ private slots:
             QSKIP("not a typed-answer exercise");
         for (const TypedQuestion& q : typed->bank) {
             QVERIFY(!q.accepted.isEmpty());
+            // On a keyboard the keys in colour are exactly the keys of the
+            // answer's name, each accepted form alike.
+            if (const auto* keys = std::get_if<notation::KeyboardModel>(&q.picture.drawing)) {
+                QVERIFY(!keys->fills.isEmpty());
+                for (int key : keysOnView(*keys))
+                    for (const QString& a : q.accepted)
+                        QVERIFY2(
+                            keyNames(key).contains(a) == keys->fills.contains(key),
+                            qPrintable(QString("%1: %2 on key %3").arg(q.number).arg(a).arg(key)));
+                continue;
+            }
             const std::optional<notation::Pitch> p = singleNote(q.picture.drawing);
             QVERIFY2(p, qPrintable(QString("question %1: no check for its picture").arg(q.number)));
             for (const QString& a : q.accepted)
@@ -169,6 +205,12 @@ private slots:
             QVERIFY2(!head.isEmpty(), qPrintable(t.name));
             QCOMPARE(laid.elementAt(head.center(), area), t.covers);
             QVERIFY2(t.rect.contains(head.center()), qPrintable(t.name));
+            if (laid.keyboard()) {
+                for (const PointingQuestion& q : pointing->bank)
+                    QVERIFY2(t.answerSet.contains(q.number) == keyNames(t.covers).contains(q.text),
+                             qPrintable(QString("%1 for \"%2\"").arg(t.name, q.text)));
+                continue;
+            }
             const auto* staff = laid.staff();
             if (!staff)
                 continue;
@@ -182,6 +224,18 @@ private slots:
             QVERIFY(
                 std::any_of(pointing->targets.begin(), pointing->targets.end(),
                             [&](const TargetData& t) { return t.answerSet.contains(q.number); }));
+        // Every key of an asked name is a target: none of them is left out.
+        const auto* keys = std::get_if<notation::KeyboardModel>(&pointing->background.drawing);
+        if (!keys)
+            return;
+        for (int key : keysOnView(*keys)) {
+            const bool asked =
+                std::any_of(pointing->bank.begin(), pointing->bank.end(),
+                            [&](const auto& q) { return keyNames(key).contains(q.text); });
+            const bool target = std::any_of(pointing->targets.begin(), pointing->targets.end(),
+                                            [&](const TargetData& t) { return t.covers == key; });
+            QVERIFY2(asked == target, qPrintable(QString("key %1").arg(key)));
+        }
     }
 
     // For every question and every right position the four options differ and

@@ -45,6 +45,32 @@ const QList<Row>& rows() {
           {"Пояснение1", 677.5, 3580.6, 3580.6},
           {"Пояснение2", 692.5, 5855.6, 5855.6},
           {"Frame9", 962.5, 7905, 7905}}},
+        {"P0",
+         true,
+         {{"Задание", 767.5, 475, 496},
+          {"Ответы", 2207.5, 3170, 3191},
+          {"КакойОтвет", 2432.5, 4285, 4306},
+          {"Пояснение1", 662.5, 4640, 4661},
+          {"Frame9", 962.5, 7905, 7905}}},
+        {"P1",
+         true,
+         {{"зад2", 362.5, 475, 496},
+          {"КакойОтвет", 2432.5, 3510, 3531},
+          {"Пояснение1", 347.5, 3865, 3886},
+          {"Frame9", 962.5, 7254, 7254}}},
+        {"P2",
+         true,
+         {{"Задание", 767.5, 475, 496},
+          {"Ответы", 2207.5, 2930, 2951},
+          {"КакойОтвет", 2432.5, 3865, 3886},
+          {"Пояснение1", 302.5, 4220, 4241},
+          {"Frame9", 962.5, 8370, 8370}}},
+        {"P3",
+         true,
+         {{"зад2", 257.5, 475, 496},
+          {"КакойОтвет", 2432.5, 3360, 3381},
+          {"Пояснение1", 302.5, 3715, 3736},
+          {"Frame9", 962.5, 7254, 7254}}},
     };
     return r;
 }
@@ -53,6 +79,12 @@ void windowRows() {
     QTest::addColumn<QString>("window");
     for (const Row& r : rows())
         QTest::newRow(r.window) << QString::fromUtf8(r.window);
+}
+
+// Whether the window has the button back to its section.
+bool hasQuestionsButton(const QString& window) {
+    return std::visit([](const auto& e) { return e.frame.questionsButton; },
+                      catalogueRow(window)->make());
 }
 
 const Row& rowOf(const QString& window) {
@@ -138,7 +170,7 @@ private slots:
         QCOMPARE(run.fakes.sounds.played, (QStringList{"нет", "sloos1"}));
         QCOMPARE(run.logged(), QStringList{w->desc().texts.wrong});
         if (window != "C6") // Н7's answer area is checked with its options
-            QVERIFY(!run.get(window == "В1" ? "зад2" : "OK")->isEnabled());
+            QVERIFY(!run.get(run.exercise<PointingExerciseWindow>() ? "зад2" : "OK")->isEnabled());
         run.repeat();
         QCOMPARE(run.verdict(), QString());
         QVERIFY(!visible(run.get("Пояснение1")) && !visible(run.get("Frame9")));
@@ -151,8 +183,11 @@ private slots:
         QTest::addColumn<bool>("panelShown");
         for (const Row& r : rows()) {
             QTest::addRow("%s Меню", r.window) << r.window << "Меню" << true << false;
-            QTest::addRow("%s Вопросы", r.window) << r.window << "Вопросы" << true << true;
+            if (hasQuestionsButton(r.window))
+                QTest::addRow("%s Вопросы", r.window) << r.window << "Вопросы" << true << true;
         }
+        QTest::newRow("P0 Сдаюсь") << "P0"
+                                   << "Сдаюсь" << false << true;
         QTest::newRow("В0 Сдаюсь") << "В0"
                                    << "Сдаюсь" << false << true;
     }
@@ -215,8 +250,14 @@ private slots:
         LessonRun run;
         run.open(window);
         answer(run, true);
-        const QStringList buttons{"Повтор", "Вопросы", "Меню"};
-        const QStringList outlines{"Shape17", "Shape16", "Shape14"};
+        QStringList buttons{"Повтор", "Меню"};
+        QStringList outlines{"Shape17", "Shape14"};
+        if (hasQuestionsButton(window)) {
+            buttons << "Вопросы";
+            outlines << "Shape16";
+        } else {
+            QVERIFY(!widgets::control<QWidget>(run.current, "Вопросы"));
+        }
         for (const QString& s : outlines)
             QCOMPARE(run.get<widgets::Shape>(s)->borderColor(), look::lightBlue);
         for (const QString& b : buttons)

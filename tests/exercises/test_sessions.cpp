@@ -105,6 +105,27 @@ private slots:
         addRow("Н1 wrong, right, Вопросы, enter, right", н1,
                {"wrong", "right", "Вопросы", "enter", "right"},
                {{нет, да}, 1, 1, 0, "", "Н1/1 ", rightVerdict, "0", true});
+
+        // The keyboard section writes its codes with a Latin K.
+        const QString к1 = "P0", к3 = "P2";
+        addRow("K1 wrong", к1, {"wrong"}, {{" K1 - нет,"}, 0, 0, 1, "", "", tryAgain, "1"});
+        addRow("K1 wrong, wrong, give up", к1, {"wrong", "wrong", "Сдаюсь"},
+               {{" K1 - нет,", " K1 - нет,", " K1 - пропуск, "}, 0, 0, 0, "", "K1/2/0 ", "", "0"});
+        addRow("K1 two right, Меню", к1, {"right", "Повтор", "right", "Меню"},
+               {{" K1 - да,", " K1 - да,"}, 2, 0, 0, " 2K1", "", "", "0", true});
+        addRow("K3 right, finish", к3, {"right", "finish"},
+               {{" K3 - да,"}, 1, 1, 0, " K3", "", rightVerdict, "0", true});
+        addRow("K3 wrong, right, Повтор", к3, {"wrong", "right", "Повтор"},
+               {{" K3 - нет,"}, 0, 0, 0, "", "K3/1 ", "", "0"});
+        addRow("K3 three wrong, give up", к3, {"wrong", "wrong", "wrong", "Сдаюсь"},
+               {{" K3 - нет,", " K3 - нет,", " K3 - нет,", " K3 - пропуск, "},
+                0,
+                0,
+                0,
+                "",
+                "K3/3/0 ",
+                "",
+                "0"});
     }
     void typed() {
         QFETCH(QString, window);
@@ -142,6 +163,15 @@ private slots:
                {{yes}, 1, 1, 0, "", "", rightVerdict, "0", true});
         addRow("Н2 wrong, right, finish", н2, {"wrong", "right", "finish"},
                {{no}, 0, 0, 1, "", "N2/1 ", rightVerdict, "1", true});
+
+        const QString к2 = "P1", к4 = "P3";
+        addRow("K2 right first", к2, {"right"},
+               {{" K2 - да,"}, 1, 1, 0, "", "", rightVerdict, "0", true});
+        addRow("K2 wrong, wrong, right, Меню", к2, {"wrong", "wrong", "right", "Меню"},
+               {{" K2 - нет,", " K2 - нет,"}, 0, 0, 0, "", "K2/2 ", "", "0", true});
+        addRow("K4 wrong", к4, {"wrong"}, {{" K4 - нет,"}, 0, 0, 1, "", "", tryAgain, "1"});
+        addRow("K4 right, Повтор, right, finish", к4, {"right", "Повтор", "right", "finish"},
+               {{" K4 - да,", " K4 - да,"}, 2, 2, 0, " 2K4", "", rightVerdict, "0", true});
     }
     void pointing() {
         QFETCH(QString, window);

@@ -2,6 +2,8 @@
 #include "notation/KeyboardLayout.h"
 #include "notation/KeyboardPainter.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 using namespace notation;
@@ -20,6 +22,8 @@ private slots:
     void whiteKeyOutlines();
     void blackAndHiddenKeyOutlines();
     void fillsLabelsAndOutlines();
+    void captionsUnderTheKeys();
+    void keyEdgesOnWholePixels();
 };
 
 namespace {
@@ -204,6 +208,69 @@ void KeyboardTest::fillsLabelsAndOutlines() {
     QCOMPARE(pointer.size(), 1);
     QVERIFY(k.keyRect(pitch(L::D, 4, 1).midi()).contains(pointer[0].b));
     QVERIFY(k.frame().contains(texts[2].rect));
+}
+
+// A caption is set line by line from its top left, and the automatic frame takes it in.
+void KeyboardTest::captionsUnderTheKeys() {
+    KeyboardModel m;
+    m.first = pitch(L::C, 4);
+    m.last = pitch(L::B, 4);
+    TextStyle style;
+    style.size = 0.5;
+    style.colour = QColor(0, 0, 192);
+    m.captions.append({QPointF(0, m.whiteLength + 0.3),
+                       QStringLiteral("Диез повышает ноту на полтона,\nбемоль понижает"), style});
+    const KeyboardLayout k(m);
+    RecordingCanvas c;
+    KeyboardPainter::paint(c, k);
+    const auto texts = c.of(Kind::Text);
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts[0].text, QStringLiteral("Диез повышает ноту на полтона,"));
+    QCOMPARE(texts[0].placement.h, HAlign::Left);
+    QCOMPARE(texts[0].placement.v, VAlign::Top);
+    QCOMPARE(texts[0].a, QPointF(0, m.whiteLength + 0.3));
+    QCOMPARE(texts[1].a.x(), 0.0);
+    QVERIFY(texts[1].a.y() > texts[0].a.y() + 0.5);
+    QCOMPARE(texts[1].colour, QColor(0, 0, 192));
+    // The frame grows to hold the caption.
+    for (const auto& t : texts)
+        QVERIFY(k.frame().contains(t.rect));
+}
+
+// Painted at a scale where the key edges fall between pixels, each edge is still one column of
+// whole pixels in the edge colour, with no grey of a line spread over two pixels: a row at the
+// keys' foot holds only white and twenty edge pixels, a row through the black keys only white,
+// the edge colour and black.
+void KeyboardTest::keyEdgesOnWholePixels() {
+    KeyboardModel m;
+    m.edges = QColor(40, 40, 40);
+    const KeyboardLayout k(m);
+    QImage image(437, 120, QImage::Format_RGB32); // 22.76 pixels a key
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        KeyboardPainter::paint(painter, k, QRectF(image.rect()), Qt::white);
+    }
+    const auto colours = [&](int y) {
+        QList<QRgb> runs;
+        int edges = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (runs.isEmpty() || runs.last() != c)
+                runs << c;
+            if (c == m.edges.rgb())
+                ++edges;
+        }
+        return QPair<QList<QRgb>, int>(runs, edges);
+    };
+    const auto [foot, footEdges] = colours(110);
+    for (QRgb c : foot)
+        QVERIFY2(c == QColor(Qt::white).rgb() || c == m.edges.rgb(),
+                 qPrintable(QString::number(c, 16)));
+    QCOMPARE(footEdges, 20); // between the 19 keys and at both ends, one pixel each
+    for (QRgb c : colours(30).first)
+        QVERIFY2(c == QColor(Qt::white).rgb() || c == m.edges.rgb() || c == m.black.rgb(),
+                 qPrintable(QString::number(c, 16)));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -33,7 +33,7 @@ Sheet labelledWhiteKeys() {
 }
 
 // Four octaves cut through a D at each end, every C-sharp red; an octave with both names of
-// every black key over it and one key outlined.
+// every black key over it, one key outlined and a caption under the keys.
 Sheet blackKeys() {
     KeyboardModel wide;
     wide.first = pitch(Letter::D, 3);
@@ -61,9 +61,16 @@ Sheet blackKeys() {
         named.labels.append(
             {n.key.midi(), QString::fromUtf8(n.text), QColor(0, 0, 128), red, QPointF(n.dx, n.dy)});
     named.outlines.append({pitch(Letter::D, 4, 1).midi(), red, 0.1});
+    TextStyle caption = named.labelStyle;
+    caption.colour = QColor(0, 0, 160);
+    named.captions.append({QPointF(0, named.whiteLength + 0.4),
+                           QStringLiteral("Диез повышает ноту на полтона,\n"
+                                          "бемоль понижает её на полтона."),
+                           caption});
     Sheet s(review);
     s.add(keyboardPicture(QStringLiteral("four octaves cut through D, every C sharp red"), wide));
-    s.add(keyboardPicture(QStringLiteral("black keys with both names, one outlined"), named));
+    s.add(keyboardPicture(QStringLiteral("black keys with both names, one outlined, a caption"),
+                          named));
     return s;
 }
 

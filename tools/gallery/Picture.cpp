@@ -12,5 +12,7 @@ Picture staffPicture(const QString& name, const StaffModel& model) {
 
 Picture keyboardPicture(const QString& name, const KeyboardModel& model) {
     const KeyboardLayout layout(model);
-    return {name, layout.frame(), layout.drawing()};
+    Picture p{name, layout.frame(), layout.drawing()};
+    p.snapToPixels = true;
+    return p;
 }

@@ -16,6 +16,7 @@ struct Picture {
     QRectF frame;
     notation::RecordingCanvas drawing;
     QColor paper = QColor(255, 255, 225); // light yellow, as the lessons show their pictures
+    bool snapToPixels = false;            // key edges on whole pixels, as keyboards are shown
 };
 
 // A staff or keyboard laid out as the lessons lay it out.

@@ -65,7 +65,8 @@ QImage Sheet::render() const {
     QPainter painter(&image);
     for (const Placed& p : placed) {
         painter.fillRect(p.target, p.picture->paper);
-        QPainterCanvas canvas(painter, UnitMapping(p.picture->frame, p.target).transform());
+        QPainterCanvas canvas(painter, UnitMapping(p.picture->frame, p.target).transform(),
+                              p.picture->snapToPixels);
         p.picture->drawing.replay(canvas);
     }
     return image;
