@@ -14,3 +14,8 @@ Picture keyboardPicture(const QString& name, const KeyboardModel& model) {
     const KeyboardLayout layout(model);
     return {name, layout.frame(), layout.drawing()};
 }
+
+Picture chartPicture(const QString& name, const StaffChart& chart) {
+    const ChartLayout layout(chart);
+    return {name, layout.frame(), layout.drawing()};
+}

@@ -2,6 +2,7 @@
 
 #include "notation/KeyboardModel.h"
 #include "notation/RecordingCanvas.h"
+#include "notation/StaffChart.h"
 #include "notation/StaffModel.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@ struct Picture {
     QColor paper = QColor(255, 255, 225); // light yellow, as the lessons show their pictures
 };
 
-// A staff or keyboard laid out as the lessons lay it out.
+// A staff, keyboard or chart of staves laid out as the lessons lay it out.
 Picture staffPicture(const QString& name, const notation::StaffModel& model);
 Picture keyboardPicture(const QString& name, const notation::KeyboardModel& model);
+Picture chartPicture(const QString& name, const notation::StaffChart& chart);
