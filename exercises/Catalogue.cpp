@@ -6,6 +6,11 @@ namespace exercises {
 TypedExercise nameTheNote();       // Н1
 PointingExercise pointToTheNote(); // Н2
 ChoiceExercise noteDurations();    // Н7
+// Intervals and chords, meter, keys.
+TypedExercise nameTheChord(); // А1
+ChoiceExercise intervals();   // И1
+ChoiceExercise meter();       // M1 (Т1 on the menu)
+ChoiceExercise keys();        // Тн1
 
 namespace {
 // The sections of the main menu: the panel of exercise buttons and the item of
@@ -15,6 +20,9 @@ struct Section {
     const char* barItem;
 };
 constexpr Section notes{"код", "кодир"};
+constexpr Section chords{"zadd", "zadach"};
+constexpr Section meterSection{"ur", "urav"};
+constexpr Section keySection{"keyy", "keyyy"};
 
 template <class Data> constexpr Family familyOf();
 template <> constexpr Family familyOf<TypedExercise>() {
@@ -43,6 +51,11 @@ const std::vector<CatalogueRow>& catalogue() {
         row<TypedExercise, nameTheNote>("В0", notes, "В_0"),
         row<PointingExercise, pointToTheNote>("В1", notes, "В_1"),
         row<ChoiceExercise, noteDurations>("C6", notes, "В_6"),
+        // Z1, Z2, EE1 and K1 in Latin letters.
+        row<ChoiceExercise, intervals>("Z1", chords, "Z_1"),
+        row<TypedExercise, nameTheChord>("Z2", chords, "Z_2"),
+        row<ChoiceExercise, meter>("EE1", meterSection, "E_1"),
+        row<ChoiceExercise, keys>("K1", keySection, "K_1"),
     };
     return rows;
 }
