@@ -18,7 +18,7 @@ using L = notation::Letter;
 // the task text, and one staff size.
 constexpr double pictureCentre = 4687.5;
 constexpr double pictureTop = 480;
-constexpr double pictureHeight = 840;
+constexpr double pictureHeight = 930;
 
 // The same stretch of staff in every question.
 StaffModel onStaff(StaffModel m) {
@@ -67,10 +67,10 @@ StaffModel examples() {
         {head(L::G, 4), head(L::D, 5), "квинта"},     {head(L::E, 4), head(L::C, 5), "м. секста"},
         {head(L::G, 4), head(L::F, 5), "м. септима"}, {head(L::E, 4), head(L::E, 5), "октава"},
     };
-    double x = 5.6;
+    double x = 6;
     for (const auto& i : intervals) {
         m.add(notation::chord({i.lower, i.upper}).at(x).label(QString::fromUtf8(i.name)));
-        x += 4.6;
+        x += 7.5;
     }
     m.add(notation::bar(notation::BarKind::Final));
     m.background = paper;
@@ -92,10 +92,10 @@ QString intervalTables() {
                                "border-color: #0000c0; margin-bottom: 6px\">");
         const char* const heads[] = {"Интервал", "Количество тонов"};
         for (int r = 0; r < 2; ++r) {
-            html += QStringLiteral("<tr><td width=\"16%\"><b>%1</b></td>")
+            html += QStringLiteral("<tr><td width=\"22%\"><b>%1</b></td>")
                         .arg(QString::fromUtf8(heads[r]));
             for (const char* cell : table[r])
-                html += QStringLiteral("<td width=\"14%\" align=\"center\">%1</td>")
+                html += QStringLiteral("<td width=\"13%\" align=\"center\">%1</td>")
                             .arg(QString::fromUtf8(cell));
             html += QStringLiteral("</tr>");
         }
@@ -139,10 +139,11 @@ ChoiceExercise intervals() {
     // The frame ends above Frame9 (0.94 of the window's height).
     ExplanationData second{QStringLiteral("Пояснение2"), {630, 4920, 10155, 3690}, {}, {}};
     second.caption = QStringLiteral("Пояснение 2");
-    second.labels.append({QStringLiteral("Picture11"), intervalTables(), {270, 210, 9630, 1830}});
     second.labels.append(
-        {QStringLiteral("Label3"), QStringLiteral("Примеры:"), {270, 2070, 9630, 240}});
-    second.pictures.append({QStringLiteral("Picture12"), {270, 2310, 9630, 1320}, examples()});
+        {QStringLiteral("Picture11"), intervalTables(), {270, 200, 9630, 1900}, 8.25});
+    second.labels.append(
+        {QStringLiteral("Label3"), QStringLiteral("Примеры:"), {270, 2110, 9630, 240}});
+    second.pictures.append({QStringLiteral("Picture12"), {270, 2350, 9630, 1280}, examples()});
     f.explanations.append(second);
 
     e.questionPictures = questions({

@@ -44,9 +44,9 @@ notation::StaffChart keyChart() {
     };
     notation::StaffChart chart;
     chart.equalColumns = true;
-    chart.columnGap = 0.8;
+    chart.columnGap = 0.5;
     chart.captionStyle.colour = QColor(0, 0, 192);
-    chart.captionStyle.size = 1.5;
+    chart.captionStyle.size = 1.7;
     QList<notation::ChartStaff> sharps, flats;
     for (const auto& k : keys)
         (k.fifths >= 0 ? sharps : flats).append({signature(k.fifths), QString::fromUtf8(k.keys)});

@@ -19,8 +19,8 @@ using L = notation::Letter;
 
 // The bars stand about the middle of their design places, all with one staff
 // size.
-constexpr double pictureTop = 450;
-constexpr double pictureHeight = 840;
+constexpr double pictureTop = 420;
+constexpr double pictureHeight = 1000;
 
 // One bar between two bar lines on a short staff without clef.
 StaffModel oneBar(const QList<Element>& elements) {
@@ -44,8 +44,12 @@ struct Bar {
 QMap<int, PictureData> bars() {
     using D = Duration;
     const Duration e = D::Eighth;
+    // Stems up where the notes leave them free, so that none reaches far
+    // beyond the staff and the staff can be drawn large.
+    const auto up = notation::StemDirection::Up;
     QList<Bar> bars{
-        {2, 3960, 1395, oneBar({chord({head(L::A, 4), head(L::C, 5)}, e), rest(e), rest(e)})},
+        {2, 3960, 1395,
+         oneBar({chord({head(L::A, 4), head(L::C, 5)}, e).stem(up), rest(e), rest(e)})},
         {3, 4050, 1455,
          oneBar({chord({head(L::F, 4, 1), head(L::A, 4), head(L::D, 5)}, e), rest(e),
                  rest(D::Quarter)})},
@@ -54,11 +58,11 @@ QMap<int, PictureData> bars() {
                  chord({head(L::D, 5)}, D::Quarter)})},
         {5, 4050, 1215, oneBar({chord({head(L::C, 5), head(L::E, 5), head(L::G, 5)}, e), rest(e)})},
         {6, 3630, 2385,
-         oneBar({chord({head(L::G, 4), head(L::B, 4), head(L::D, 5)}, e), rest(e), rest(e),
-                 chord({head(L::A, 4), head(L::C, 5), head(L::E, 5)}, e), rest(e), rest(e)})},
+         oneBar({chord({head(L::G, 4), head(L::B, 4), head(L::D, 5)}, e).stem(up), rest(e), rest(e),
+                 chord({head(L::F, 4), head(L::A, 4), head(L::C, 5)}, e), rest(e), rest(e)})},
         {7, 4020, 1395,
-         oneBar({chord({head(L::F, 4), head(L::B, 4, -1), head(L::D, 5), head(L::F, 5)}, D::Half),
-                 chord({head(L::F, 4), head(L::A, 4), head(L::C, 5), head(L::F, 5)}, D::Half)})},
+         oneBar({chord({head(L::D, 4), head(L::F, 4), head(L::B, 4, -1), head(L::D, 5)}, D::Half),
+                 chord({head(L::C, 4), head(L::E, 4), head(L::G, 4), head(L::C, 5)}, D::Half)})},
     };
     QList<StaffModel*> staves;
     for (Bar& b : bars)
@@ -94,7 +98,8 @@ notation::StaffChart examples() {
     notation::StaffChart chart;
     chart.heading = QStringLiteral("Examples");
     chart.headingStyle.bold = true;
-    chart.columnGap = 2;
+    chart.headingStyle.size = 1.9;
+    chart.columnGap = 1.2;
     QList<notation::ChartStaff> row;
     for (const auto& x : examples) {
         StaffModel m;
@@ -151,7 +156,8 @@ ChoiceExercise meter() {
     f.explanations.append(first);
     ExplanationData second{QStringLiteral("Пояснение2"), {300, 5550, 10425, 1515}, {}, {}};
     second.caption = QStringLiteral("Explanation 2");
-    second.pictures.append({QStringLiteral("Picture1"), {240, 180, 10020, 1215}, examples()});
+    // Under the frame's caption, whose "p" the picture would otherwise cover.
+    second.pictures.append({QStringLiteral("Picture1"), {240, 300, 10020, 1170}, examples()});
     f.explanations.append(second);
 
     e.questionPictures = bars();

@@ -33,8 +33,9 @@ void showAlike(QList<notation::StaffModel*> staves) {
         top = std::min(top, f.top());
         bottom = std::max(bottom, f.bottom());
     }
+    // The engine's own margin, 0.6 above and below, trimmed to a quarter.
     for (notation::StaffModel* m : staves)
-        *m = shownBetween(*m, top, bottom);
+        *m = shownBetween(*m, top + 0.35, bottom - 0.35);
 }
 
 PictureData centredPicture(const QString& name, const Drawing& drawing, double centreX, double top,
