@@ -70,7 +70,7 @@ StaffModel examples() {
     double x = 6;
     for (const auto& i : intervals) {
         m.add(notation::chord({i.lower, i.upper}).at(x).label(QString::fromUtf8(i.name)));
-        x += 7.5;
+        x += 8.4;
     }
     m.add(notation::bar(notation::BarKind::Final));
     m.background = paper;

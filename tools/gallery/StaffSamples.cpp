@@ -267,6 +267,30 @@ Sheet chart() {
     return s;
 }
 
+// Names written upwards under chords, in one line and in two lines side by side, and under
+// a bracket over two voicings.
+Sheet turnedLabels() {
+    StaffModel m;
+    auto name = [](const char* text) {
+        Label l;
+        l.text = QString::fromUtf8(text);
+        l.upwards = true;
+        l.style.italic = true;
+        return l;
+    };
+    m.add(chord({h(L::A, 4), h(L::C, 5), h(L::E, 5)}))
+        .add(chord({h(L::E, 4), h(L::A, 4), h(L::C, 5)}))
+        .add(chord({h(L::B, 4, -1), h(L::D, 5), h(L::F, 5)}).label(name("си бемоль мажор")))
+        .add(chord({h(L::B, 4, -1), h(L::D, 5), h(L::F, 5)}).label(name("си бемоль\nмажор")))
+        .add(chord({h(L::E, 4), h(L::G, 4, 1), h(L::B, 4), h(L::D, 5)})
+                 .label(name("ми\nсептаккорд")))
+        .add(bar(BarKind::Final));
+    m.brackets.append({0, 1, Side::Below, name("ля\nминор")});
+    Sheet s(review);
+    s.add(staffPicture(QStringLiteral("turned labels in one and two lines"), m));
+    return s;
+}
+
 } // namespace
 
 QList<Sample> staffSamples() {
@@ -281,5 +305,6 @@ QList<Sample> staffSamples() {
         {QStringLiteral("staff-labelled-scale"), labelledScale()},
         {QStringLiteral("staff-fitted"), fittedToRectangle()},
         {QStringLiteral("staff-chart"), chart()},
+        {QStringLiteral("staff-turned-labels"), turnedLabels()},
     };
 }
