@@ -114,16 +114,20 @@ correct_list=""
 wrong_list=""
 right_count=0
 
-# Typed: a wrong answer twice, then Сдаюсь (usable from the second wrong
-# answer), which hides the window and hands the menu back.
+# Typed: two wrong answers, then Сдаюсь (usable from the second wrong
+# answer), which hides the window and hands the menu back. The typed text
+# stays in the box, so the second answer adds to the first; neither is an
+# answer of the exercise ("до" alone, "до септаккорд").
+declare -A wrong_answers=([А1]="до| септаккорд")
 typed_question() {
-    local code=$1 window=$2 ax ay
+    local code=$1 window=$2 ax ay attempt=0 typed
     ax=${answers_left[$window]} ay=${answers_top[$window]}
-    for attempt in 1 2; do
-        e2e_click "$(px $((${ax%.*} + 2010 + 922)))" "$(py $((ay + 180 + 172)))"
-        e2e_type "ля"
+    IFS='|' read -r -a typed <<<"${wrong_answers[$code]}"
+    for attempt in 0 1; do
+        e2e_click "$(px $((${ax%.*} + 2010 + 1800)))" "$(py $((ay + 180 + 172)))"
+        e2e_type "${typed[$attempt]}"
         e2e_click_logged "$(px $((${ax%.*} + 4350 + 427)))" "$(py $((ay + 240 + 135)))" \
-            "$code: wrong answer $attempt"
+            "$code: wrong answer $((attempt + 1))"
     done
     shot "$code"
     local before
