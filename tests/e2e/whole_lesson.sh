@@ -38,7 +38,7 @@ lesson=(
 # its caption.
 panel_left_of_caption=24 # half a caption's width, at most, plus the margin
 
-# The layout of each window (twips; see the Parts' numbers): the answer
+# The layout of each window (twips, as the windows place their panels): the answer
 # panel's left and top at the first activation, its design size, and
 # Frame9's top, Меню and Повтор in it.
 declare -A answers_left=([Z2]=2207.5 [Z1]=1172.5 [EE1]=1172.5 [K1]=1172.5)
