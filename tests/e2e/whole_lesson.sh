@@ -21,22 +21,18 @@ e2e_start "$1" "${E2E_SIZE:-1280x1024}"
 
 # --- The exercises of the lesson --------------------------------------------
 #
-# code | window | x of its bar item's caption on the menu bar (pixels; the
-# program carries its fonts, so the bar is laid out alike everywhere) | its
-# button in the section's panel (left, top, width, twips from the panel's
-# top left, which lies under the item) | family | how the question is left
-# (Меню, or the red cross for the last) | for a choice, the order in which the
-# options are clicked.
+# code | window | its item on the menu bar: the middle of its caption and its
+# left edge, where the section's panel drops (pixels; the program carries its
+# fonts, so the bar is laid out alike on every screen) | its button in the
+# panel (left, top, width, twips from the panel's top left) | family | how the
+# question is left (Меню, or the red cross for the last) | for a choice, the
+# order in which the options are clicked.
 lesson=(
-    "А1|Z2|277|60 390 1875|typed|Меню"
-    "И1|Z1|277|60 90 2025|choice|Меню|1 2 3 4"
-    "M1|EE1|331|120 60 2175|choice|Меню|1 2 3 4"
-    "Тн1|K1|397|120 60 1695|choice|finish|4 3 2 1"
+    "А1|Z2|277 251|60 390 1875|typed|Меню"
+    "И1|Z1|277 251|60 90 2025|choice|Меню|1 2 3 4"
+    "M1|EE1|331 313|120 60 2175|choice|Меню|1 2 3 4"
+    "Тн1|K1|397 358|120 60 1695|choice|finish|4 3 2 1"
 )
-
-# Where the item's panel starts: the left of the item, a few pixels left of
-# its caption.
-panel_left_of_caption=24 # half a caption's width, at most, plus the margin
 
 # The layout of each window (twips, as the windows place their panels): the answer
 # panel's left and top at the first activation, its design size, and
@@ -76,7 +72,7 @@ shot() {
 
 # The part of the screen where an item's panel drops: one colour, the menu's
 # work area, while no panel is open.
-panel_region() { e2e_geom $(($1 - panel_left_of_caption)) $(($(e2e_bar_bottom) + 2)) 100 20; }
+panel_region() { e2e_geom "$1" $(($(e2e_bar_bottom) + 2)) 100 20; }
 colours() { import -window root -crop "$1" +repage -format %k info: 2>/dev/null; }
 _panel_closed() { [ "$(colours "$region")" = 1 ]; }
 _panel_open() { [ "$(colours "$region")" -gt 1 ]; }
@@ -87,10 +83,10 @@ _panel_open() { [ "$(colours "$region")" -gt 1 ]; }
 # section's panel (the pointer moves on a pixel at a time until it has); a
 # click on the exercise's button shows the window under the bar.
 open_exercise() {
-    local item_x=$1 left top width panel_x region k deadline
+    local item_x panel_x left top width region k deadline
+    read -r item_x panel_x <<<"$1"
     read -r left top width <<<"$2"
-    panel_x=$((item_x - panel_left_of_caption))
-    region=$(panel_region "$item_x")
+    region=$(panel_region "$panel_x")
     LC_ALL=C.UTF-8 xdotool mousemove $((E2E_SCREEN_W - 100)) 46 \
         mousemove $((E2E_SCREEN_W - 30)) $((E2E_SCREEN_H - 30))
     e2e_wait_until 10 "no panel under the bar" _panel_closed
@@ -184,8 +180,8 @@ leave_question() {
 
 e2e_start_standalone "Иванов"
 for row in "${lesson[@]}"; do
-    IFS='|' read -r code window item_x button family leave order <<<"$row"
-    open_exercise "$item_x" "$button"
+    IFS='|' read -r code window item button family leave order <<<"$row"
+    open_exercise "$item" "$button"
     if [ "$family" = typed ]; then
         typed_question "$code" "$window"
     else
