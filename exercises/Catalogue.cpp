@@ -6,6 +6,11 @@ namespace exercises {
 TypedExercise nameTheNote();       // Н1
 PointingExercise pointToTheNote(); // Н2
 ChoiceExercise noteDurations();    // Н7
+// Intervals and chords, meter, keys.
+TypedExercise nameTheChord(); // А1
+ChoiceExercise intervals();   // И1
+ChoiceExercise meter();       // M1 (Т1 on the menu)
+ChoiceExercise keys();        // Тн1
 
 // The piano-keyboard section.
 TypedExercise nameTheKey();            // К1
@@ -22,6 +27,9 @@ struct Section {
 };
 constexpr Section notes{"код", "кодир"};
 constexpr Section keyboard{"лог", "логика"};
+constexpr Section chords{"zadd", "zadach"};
+constexpr Section meterSection{"ur", "urav"};
+constexpr Section keySection{"keyy", "keyyy"};
 
 template <class Data> constexpr Family familyOf();
 template <> constexpr Family familyOf<TypedExercise>() {
@@ -54,6 +62,11 @@ const std::vector<CatalogueRow>& catalogue() {
         row<PointingExercise, pointToTheKey>("P1", keyboard, "P_1"),
         row<TypedExercise, nameTheBlackKey>("P2", keyboard, "P_2"),
         row<PointingExercise, pointToTheBlackKey>("P3", keyboard, "P_3"),
+        // Z1, Z2, EE1 and K1 in Latin letters.
+        row<ChoiceExercise, intervals>("Z1", chords, "Z_1"),
+        row<TypedExercise, nameTheChord>("Z2", chords, "Z_2"),
+        row<ChoiceExercise, meter>("EE1", meterSection, "E_1"),
+        row<ChoiceExercise, keys>("K1", keySection, "K_1"),
     };
     return rows;
 }

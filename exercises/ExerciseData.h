@@ -39,6 +39,7 @@ struct LabelData {
     QString name;
     QString text;
     QRectF rect;
+    double points = 9.75; // Arial, a smaller size where a long text must fit its frame
 };
 
 // An explanation frame ("Пояснение1", "Пояснение2"): fixed pictures and texts,

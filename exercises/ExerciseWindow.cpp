@@ -25,6 +25,7 @@ constexpr double finishIconSize = 360; // 24 x 24 pixels
 
 Label* makeLabel(QWidget* parent, const LabelData& desc) {
     auto* label = new Label(parent, desc.name, desc.text);
+    label->setFont(look::arial(desc.points));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips::setRect(label, desc.rect);

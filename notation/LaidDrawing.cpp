@@ -2,6 +2,7 @@
 
 #include "notation/KeyboardLayout.h"
 #include "notation/QPainterCanvas.h"
+#include "notation/StaffChart.h"
 #include "notation/StaffLayout.h"
 
 namespace notation {
@@ -9,8 +10,10 @@ namespace notation {
 LaidDrawing::LaidDrawing(Drawing drawing) : drawing_(std::move(drawing)) {
     if (const auto* staff = std::get_if<StaffModel>(&drawing_))
         staff_ = std::make_unique<StaffLayout>(*staff);
+    else if (const auto* keyboard = std::get_if<KeyboardModel>(&drawing_))
+        keyboard_ = std::make_unique<KeyboardLayout>(*keyboard);
     else
-        keyboard_ = std::make_unique<KeyboardLayout>(std::get<KeyboardModel>(drawing_));
+        chart_ = std::make_unique<ChartLayout>(std::get<StaffChart>(drawing_));
 }
 
 LaidDrawing::~LaidDrawing() = default;
@@ -20,7 +23,9 @@ const Drawing& LaidDrawing::drawing() const {
 }
 
 QRectF LaidDrawing::frame() const {
-    return staff_ ? staff_->frame() : keyboard_->frame();
+    if (staff_)
+        return staff_->frame();
+    return keyboard_ ? keyboard_->frame() : chart_->frame();
 }
 
 UnitMapping LaidDrawing::mapping(const QRectF& area) const {
@@ -41,14 +46,16 @@ void LaidDrawing::paint(Canvas& canvas) const {
 }
 
 const RecordingCanvas& LaidDrawing::recording() const {
-    return staff_ ? staff_->drawing() : keyboard_->drawing();
+    if (staff_)
+        return staff_->drawing();
+    return keyboard_ ? keyboard_->drawing() : chart_->drawing();
 }
 
 QRectF LaidDrawing::rectOf(int element, const QRectF& area) const {
     QRectF r;
     if (keyboard_)
         r = keyboard_->keyRect(element);
-    else if (element >= 0 && element < staff_->elementCount())
+    else if (staff_ && element >= 0 && element < staff_->elementCount())
         r = staff_->headRect(element);
     return r.isEmpty() ? QRectF() : mapping(area).map(r);
 }
@@ -65,7 +72,9 @@ QPainterPath LaidDrawing::outlineOf(int element, const QRectF& area) const {
 
 int LaidDrawing::elementAt(QPointF point, const QRectF& area) const {
     const QPointF p = mapping(area).unmap(point);
-    return staff_ ? staff_->elementAt(p) : keyboard_->keyAt(p);
+    if (staff_)
+        return staff_->elementAt(p);
+    return keyboard_ ? keyboard_->keyAt(p) : -1;
 }
 
 const StaffLayout* LaidDrawing::staff() const {
@@ -74,6 +83,10 @@ const StaffLayout* LaidDrawing::staff() const {
 
 const KeyboardLayout* LaidDrawing::keyboard() const {
     return keyboard_.get();
+}
+
+const ChartLayout* LaidDrawing::chart() const {
+    return chart_.get();
 }
 
 } // namespace notation

@@ -14,6 +14,7 @@ class QPainter;
 namespace notation {
 
 class Canvas;
+class ChartLayout;
 class KeyboardLayout;
 class RecordingCanvas;
 class StaffLayout;
@@ -21,7 +22,8 @@ class StaffLayout;
 // A drawing laid out once: it paints the picture and answers where its parts are, so that
 // whatever is placed over the picture uses the geometry it is drawn with.
 //
-// An element is the index of a staff element or the MIDI number of a key. An `area` is the
+// An element is the index of a staff element or the MIDI number of a key; a chart of staves
+// has none. An `area` is the
 // rectangle, in any coordinates (widget pixels, twips), that the picture is fitted into: one
 // uniform scale, centred (see UnitMapping).
 class LaidDrawing {
@@ -55,13 +57,15 @@ public:
     // a key (a black key before the white key it lies over); -1 beside everything.
     int elementAt(QPointF point, const QRectF& area) const;
 
-    const StaffLayout* staff() const;       // null for a keyboard
-    const KeyboardLayout* keyboard() const; // null for a staff
+    const StaffLayout* staff() const;       // null for a keyboard or a chart
+    const KeyboardLayout* keyboard() const; // null for a staff or a chart
+    const ChartLayout* chart() const;       // null for a staff or a keyboard
 
 private:
     Drawing drawing_;
     std::unique_ptr<StaffLayout> staff_;
     std::unique_ptr<KeyboardLayout> keyboard_;
+    std::unique_ptr<ChartLayout> chart_;
 };
 
 } // namespace notation

@@ -108,24 +108,27 @@ QList<RecordingCanvas::Call> RecordingCanvas::of(Kind kind) const {
 
 namespace notation {
 
-void RecordingCanvas::replay(Canvas& to) const {
+void RecordingCanvas::replay(Canvas& to, QPointF offset) const {
     for (const Call& c : calls_) {
         switch (c.kind) {
         case Kind::Glyph:
-            to.glyph(c.codePoint, c.a, c.size, c.colour, c.flag);
+            to.glyph(c.codePoint, c.a + offset, c.size, c.colour, c.flag);
             break;
         case Kind::Line:
-            to.line(c.a, c.b, c.size, c.colour);
+            to.line(c.a + offset, c.b + offset, c.size, c.colour);
             break;
         case Kind::Rect:
-            to.rect(c.rect, c.colour, c.outline, c.size);
+            to.rect(c.rect.translated(offset), c.colour, c.outline, c.size);
             break;
         case Kind::Path:
-            to.path(c.shape, c.colour, c.outline, c.size);
+            to.path(c.shape.translated(offset), c.colour, c.outline, c.size);
             break;
-        case Kind::Text:
-            to.text(c.text, c.placement, c.style);
+        case Kind::Text: {
+            TextPlacement where = c.placement;
+            where.anchor += offset;
+            to.text(c.text, where, c.style);
             break;
+        }
         }
     }
 }

@@ -40,8 +40,8 @@ public:
     void text(const QString& text, const TextPlacement& where, const TextStyle& style) override;
 
     const QList<Call>& calls() const { return calls_; }
-    // Draws the recorded calls again, in order, onto another canvas.
-    void replay(Canvas& to) const;
+    // Draws the recorded calls again, in order, onto another canvas, moved by `offset`.
+    void replay(Canvas& to, QPointF offset = {}) const;
     QList<Call> glyphs(char32_t codePoint) const;
     QList<Call> of(Kind kind) const;
 

@@ -132,9 +132,10 @@ void StaffLayout::layoutElements(double startX) {
         // Labels under and over the notes must not run into each other.
         double halfLabel = 0;
         for (const Label& l : e.labels) {
-            double w = TextMetrics::lineSpacing(l.style);
+            const QStringList lines = l.text.split(QLatin1Char('\n'));
+            double w = TextMetrics::lineSpacing(l.style) * (l.upwards ? lines.size() : 1);
             if (!l.upwards)
-                for (const QString& line : l.text.split(QLatin1Char('\n')))
+                for (const QString& line : lines)
                     w = std::max(w, TextMetrics::width(line, l.style));
             halfLabel = std::max(halfLabel, w / 2 + 0.3);
         }

@@ -34,7 +34,7 @@ struct TimeSignature {
 struct Label {
     QString text;
     Side side = Side::Below;
-    bool upwards = false; // one line turned to read from bottom to top
+    bool upwards = false; // turned to read from bottom to top, its lines side by side
     TextStyle style;
 };
 

@@ -17,16 +17,19 @@ constexpr double bracketLine = 0.12;
 
 void drawLabel(RecordingCanvas& out, const Label& l, double x, double edge) {
     const bool below = l.side == Side::Below;
-    if (l.upwards) {
-        QString text = l.text;
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        out.text(text,
-                 {QPointF(x, edge), below ? HAlign::Right : HAlign::Left, VAlign::Centre, true},
-                 l.style);
-        return;
-    }
     const QStringList lines = l.text.split(QLatin1Char('\n'));
     const double spacing = TextMetrics::lineSpacing(l.style);
+    if (l.upwards) {
+        // Turned lines stand side by side, the first on the left, centred on x; each starts
+        // at the edge (below the staff it reads up to it, above it reads away from it).
+        const double first = x - (lines.size() - 1) * spacing / 2;
+        for (int k = 0; k < lines.size(); ++k)
+            out.text(lines[k],
+                     {QPointF(first + k * spacing, edge), below ? HAlign::Right : HAlign::Left,
+                      VAlign::Centre, true},
+                     l.style);
+        return;
+    }
     const double ascent = TextMetrics::ascent(l.style);
     const double descent = TextMetrics::descent(l.style);
     const int count = static_cast<int>(lines.size());

@@ -23,6 +23,11 @@ E2E_PROGRAM=
 E2E_SCREEN_W=
 E2E_SCREEN_H=
 E2E_RESULTS_FILE=
+# The start window's panel of the two start buttons, in twips: 0.45 of the
+# screen's free width across, under the registration panel that stands at
+# 0.55 of the free height.
+E2E_START_LEFT=
+E2E_START_TOP=
 
 # Ends the program, the window manager and the X server and waits until they
 # are gone, so that nothing of this test is left running when the next one
@@ -230,6 +235,8 @@ e2e_start() {
     local program=$1 size=${2:-1280x1024}
     E2E_PROGRAM=$program
     E2E_SCREEN_W=${size%x*} E2E_SCREEN_H=${size#*x}
+    E2E_START_LEFT=$(((E2E_SCREEN_W * 15 - 3225) * 45 / 100))
+    E2E_START_TOP=$(((E2E_SCREEN_H * 15 - 1515) * 55 / 100 + 1515 + 200))
     exec 5<>"$E2E_TMP/displayfd"
     # -noreset: screenshots connect and leave before the program starts, and a
     # server that resets when its last client leaves refuses the next
@@ -248,7 +255,7 @@ e2e_start() {
     # (3225 x 1275 twips at 7189, 9330 on a 1280 x 1024 screen): no text box
     # there, so no blinking cursor keeps the picture from coming to rest.
     local buttons before
-    buttons=$(e2e_geom $((7189 / 15)) $((9330 / 15)) $((3225 / 15)) $((1275 / 15)))
+    buttons=$(e2e_geom $((E2E_START_LEFT / 15)) $((E2E_START_TOP / 15)) $((3225 / 15)) $((1275 / 15)))
     before=$(e2e_region_sig "$buttons")
     LANG=ru_RU.UTF-8 "$program" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PID=$!
@@ -388,13 +395,13 @@ e2e_window_left() {
     echo $(((E2E_SCREEN_W * 15 - 11000 + 15) / 30))
 }
 
-# Types the surname and starts standalone work: on a 1280 x 1024 screen the
-# caption "Автономная работа" is centred 1485, 450 twips into its panel at
-# (7188.75, 9329.75) twips. Waits for the main menu's title bar.
+# Types the surname and starts standalone work: the caption "Автономная
+# работа" is centred 1485, 450 twips into its panel. Waits for the main
+# menu's title bar.
 e2e_start_standalone() {
     e2e_focus
     e2e_type "$1"
-    e2e_click_shows $(((7189 + 1485) / 15)) $(((9330 + 450) / 15)) \
+    e2e_click_shows $(((E2E_START_LEFT + 1485) / 15)) $(((E2E_START_TOP + 450) / 15)) \
         "$(e2e_geom 0 0 "$E2E_SCREEN_W" 27)" "the main menu"
 }
 

@@ -3,15 +3,20 @@
 // targets lie on note heads or keys the engine really draws, the four options
 // of a choice question differ, and wherever the answer follows from the
 // picture (a note's name from its pitch and clef, a key's name from the keys
-// in colour or under a target, a duration from the note asked) the answer is
-// checked against the picture's data. A new exercise gets
-// these checks by adding its row.
+// in colour or under a target, a duration from the note asked, a chord's or an
+// interval's name from its notes, a time signature from the length of a bar, a
+// key from its signature) the answer is checked against the picture's data. A
+// new exercise gets these checks by adding its row.
 
+#include "Harmony.h"
 #include "exercises/Catalogue.h"
 #include "lesson/MenuSections.h"
+#include "notation/Glyphs.h"
+#include "notation/KeySignature.h"
 #include "notation/KeyboardLayout.h"
 #include "notation/LaidDrawing.h"
 #include "notation/Pitch.h"
+#include "notation/StaffLayout.h"
 
 #include <QtTest>
 #include <set>
@@ -24,7 +29,7 @@ QString utf8(const char* s) {
 }
 
 // The menu buttons that do not lead to an exercise yet.
-const QStringList notYetBuilt{"В_2", "В_3", "В_4", "В_5", "В_7", "Z_1", "Z_2", "E_1", "K_1"};
+const QStringList notYetBuilt{"В_2", "В_3", "В_4", "В_5", "В_7"};
 
 // Every name under which a written pitch may be asked or answered: its Russian
 // name ("си бемоль") and its letter as Russian schools write it (B for B flat,
@@ -83,6 +88,71 @@ std::optional<notation::Pitch> singleNote(const Drawing& drawing) {
         found = c->heads.first().pitch;
     }
     return found;
+}
+
+// The names a typed answer may give a picture: a single note's names, or the
+// name of the one chord it shows.
+QStringList answersOf(const Drawing& drawing) {
+    if (const std::optional<notation::Pitch> p = singleNote(drawing))
+        return namesOf(*p);
+    const auto* staff = std::get_if<notation::StaffModel>(&drawing);
+    if (!staff || staff->elements.size() != 1 || !staff->elements.first().chord())
+        return {};
+    const QString chord = harmony::chordName(harmony::pitchesOf(*staff));
+    return chord.isEmpty() ? QStringList() : QStringList{chord};
+}
+
+// Why a question picture does not show its choice answer; empty when it does.
+// The answer says what to check: a time signature is the length of the bar
+// (which must not show one), a key its signature (and no notes), an interval
+// the two notes.
+QString choiceAnswerMismatch(const QString& answer, const notation::StaffModel& staff) {
+    if (const std::optional<int> length = harmony::meterLength(answer)) {
+        if (staff.time.present() || staff.clef != notation::Clef::None)
+            return "the bar shows a clef or a time signature";
+        if (harmony::barLength(staff) != *length)
+            return QString("the bar is %1/64 long").arg(harmony::barLength(staff));
+        return {};
+    }
+    if (const std::optional<int> fifths = harmony::keyFifths(answer)) {
+        if (staff.keyFifths != *fifths || staff.clef != notation::Clef::Treble ||
+            !harmony::pitchesOf(staff).isEmpty())
+            return QString("the staff shows %1 fifths").arg(staff.keyFifths);
+        QList<notation::Pitch> signs;
+        for (int step : notation::keySignatureSteps(staff.clef, staff.keyFifths)) {
+            notation::Pitch p = notation::pitchAtStep(step, staff.clef);
+            p.alteration = *fifths > 0 ? 1 : -1;
+            signs.append(p);
+        }
+        if (signs != harmony::signatureNotes(*fifths))
+            return "the signs stand in other places";
+        const auto drawn = notation::StaffLayout(staff).drawing().glyphs(
+            *fifths > 0 ? notation::glyph::sharp : notation::glyph::flat);
+        return drawn.size() == std::abs(*fifths) ? QString() : "other signs are drawn";
+    }
+    const QList<notation::Pitch> notes = harmony::pitchesOf(staff);
+    if (notes.size() != 2)
+        return "no check for its picture";
+    const QString interval = harmony::intervalName(notes[0], notes[1]);
+    return interval == answer ? QString() : "the notes make " + interval;
+}
+
+// Every picture of an exercise: its questions', its task panel's and its
+// explanations'.
+QList<PictureData> picturesOf(const Exercise& e) {
+    QList<PictureData> all;
+    if (const auto* t = std::get_if<TypedExercise>(&e))
+        for (const TypedQuestion& q : t->bank)
+            all << q.picture;
+    if (const auto* p = std::get_if<PointingExercise>(&e))
+        all << p->background << p->overlays;
+    if (const auto* c = std::get_if<ChoiceExercise>(&e))
+        all << c->taskPictures << c->questionPictures.values();
+    const FrameData& frame =
+        std::visit([](const auto& x) -> const FrameData& { return x.frame; }, e);
+    for (const ExplanationData& x : frame.explanations)
+        all << x.pictures;
+    return all;
 }
 
 QList<int> numbersOf(const Exercise& e) {
@@ -178,11 +248,11 @@ private slots:
                             qPrintable(QString("%1: %2 on key %3").arg(q.number).arg(a).arg(key)));
                 continue;
             }
-            const std::optional<notation::Pitch> p = singleNote(q.picture.drawing);
-            QVERIFY2(p, qPrintable(QString("question %1: no check for its picture").arg(q.number)));
+            const QStringList names = answersOf(q.picture.drawing);
+            QVERIFY2(!names.isEmpty(),
+                     qPrintable(QString("question %1: no check for its picture").arg(q.number)));
             for (const QString& a : q.accepted)
-                QVERIFY2(namesOf(*p).contains(a),
-                         qPrintable(QString("%1: %2").arg(q.number).arg(a)));
+                QVERIFY2(names.contains(a), qPrintable(QString("%1: %2").arg(q.number).arg(a)));
         }
     }
 
@@ -269,6 +339,51 @@ private slots:
                     if (notation::russianName(c->heads.first().pitch) == asked)
                         durations << durationName(c->duration, el.dots);
             QCOMPARE(durations, QStringList{bank.answer(n)});
+        }
+    }
+
+    // Each question's own picture shows its answer: the bar's length, the
+    // key's signature, the interval of its two notes.
+    void choicePicturesShowTheirAnswers() {
+        QFETCH_GLOBAL(QString, window);
+        const Exercise e = catalogueRow(window)->make();
+        const auto* choice = std::get_if<ChoiceExercise>(&e);
+        if (!choice || choice->questionPictures.isEmpty())
+            QSKIP("no picture per question");
+        const ChoiceBank& bank = choice->bank;
+        QCOMPARE(choice->questionPictures.keys().size(), bank.count());
+        for (int n = bank.lo; n <= bank.last(); ++n) {
+            const PictureData picture = choice->questionPictures.value(n);
+            const auto* staff = std::get_if<notation::StaffModel>(&picture.drawing);
+            QVERIFY2(staff, qPrintable(QString("question %1").arg(n)));
+            const QString why = choiceAnswerMismatch(bank.answer(n), *staff);
+            QVERIFY2(why.isEmpty(), qPrintable(QString("question %1: %2").arg(n).arg(why)));
+            // A key's options never hold another key of the same signature.
+            if (!harmony::keyFifths(bank.answer(n)))
+                continue;
+            for (int k = 1; k <= 4; ++k)
+                for (const QString& o : options(bank, n, k))
+                    QVERIFY(o == bank.answer(n) || harmony::keyFifths(o) != staff->keyFifths);
+        }
+    }
+
+    // A staff shown within a fixed extent shows everything it draws.
+    void picturesShowAllTheyDraw() {
+        QFETCH_GLOBAL(QString, window);
+        for (const PictureData& p : picturesOf(catalogueRow(window)->make())) {
+            const auto* staff = std::get_if<notation::StaffModel>(&p.drawing);
+            if (!staff || !staff->frame)
+                continue;
+            notation::StaffModel free = *staff;
+            free.frame.reset();
+            // The extent the engine finds by itself, without its margins.
+            const QRectF drawn = notation::StaffLayout(free).frame().adjusted(0.5, 0.6, -0.5, -0.6);
+            QVERIFY2(staff->frame->contains(drawn), qPrintable(QString("%1: %2,%3 %4x%5")
+                                                                   .arg(p.name)
+                                                                   .arg(drawn.left())
+                                                                   .arg(drawn.top())
+                                                                   .arg(drawn.width())
+                                                                   .arg(drawn.height())));
         }
     }
 

@@ -71,6 +71,41 @@ const QList<Row>& rows() {
           {"КакойОтвет", 2432.5, 3360, 3381},
           {"Пояснение1", 302.5, 3715, 3736},
           {"Frame9", 962.5, 7254, 7254}}},
+        // Intervals and chords, meter and keys: А1 stacks as the typed
+        // windows do; the three choice windows close every gap to 30 under a
+        // task panel at 1.06 of the title band.
+        {"Z2",
+         true,
+         {{"Задание", 617.5, 475, 496},
+          {"Ответы", 2207.5, 2030, 2051},
+          {"КакойОтвет", 2432.5, 2995, 3016},
+          {"Пояснение1", 437.5, 3350, 3371},
+          {"Пояснение2", 197.5, 6075, 6096},
+          {"Frame9", 962.5, 8370, 8370}}},
+        {"Z1",
+         false,
+         {{"Задание", 617.5, 419.76, 419.76},
+          {"Ответы", 1172.5, 1904.76, 1904.76},
+          {"КакойОтвет", 2432.5, 2759.76, 2759.76},
+          {"Пояснение1", 602.5, 3044.76, 3044.76},
+          {"Пояснение2", 422.5, 4949.76, 4949.76},
+          {"Frame9", 962.5, 8648, 8648}}},
+        {"EE1",
+         false,
+         {{"Задание", 617.5, 419.76, 419.76},
+          {"Ответы", 1172.5, 1904.76, 1904.76},
+          {"КакойОтвет", 2432.5, 2759.76, 2759.76},
+          {"Пояснение1", 362.5, 3044.76, 3044.76},
+          {"Пояснение2", 287.5, 4964.76, 4964.76},
+          {"Frame9", 962.5, 8648, 8648}}},
+        {"K1",
+         false,
+         {{"Задание", 617.5, 419.76, 419.76},
+          {"Ответы", 1172.5, 1904.76, 1904.76},
+          {"КакойОтвет", 2432.5, 2759.76, 2759.76},
+          {"Пояснение1", 227.5, 3044.76, 3044.76},
+          {"Пояснение2", 197.5, 4829.76, 4829.76},
+          {"Frame9", 962.5, 8648, 8648}}},
     };
     return r;
 }
@@ -81,10 +116,10 @@ void windowRows() {
         QTest::newRow(r.window) << QString::fromUtf8(r.window);
 }
 
-// Whether the window has the button back to its section.
+// Whether the window has Вопросы, the button back to its section.
 bool hasQuestionsButton(const QString& window) {
-    return std::visit([](const auto& e) { return e.frame.questionsButton; },
-                      catalogueRow(window)->make());
+    const Exercise e = catalogueRow(window)->make();
+    return std::visit([](const auto& x) { return x.frame.questionsButton; }, e);
 }
 
 const Row& rowOf(const QString& window) {
@@ -169,7 +204,7 @@ private slots:
         QVERIFY(visible(run.get("Frame9")) && visible(run.get("Image1")));
         QCOMPARE(run.fakes.sounds.played, (QStringList{"нет", "sloos1"}));
         QCOMPARE(run.logged(), QStringList{w->desc().texts.wrong});
-        if (window != "C6") // Н7's answer area is checked with its options
+        if (!run.exercise<ChoiceExerciseWindow>()) // options are checked with their family
             QVERIFY(!run.get(run.exercise<PointingExerciseWindow>() ? "зад2" : "OK")->isEnabled());
         run.repeat();
         QCOMPARE(run.verdict(), QString());
@@ -189,6 +224,8 @@ private slots:
         QTest::newRow("P0 Сдаюсь") << "P0"
                                    << "Сдаюсь" << false << true;
         QTest::newRow("В0 Сдаюсь") << "В0"
+                                   << "Сдаюсь" << false << true;
+        QTest::newRow("Z2 Сдаюсь") << "Z2"
                                    << "Сдаюсь" << false << true;
     }
     void waysOutHandTheMenuBack() {

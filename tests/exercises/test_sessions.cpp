@@ -126,6 +126,19 @@ private slots:
                 "K3/3/0 ",
                 "",
                 "0"});
+
+        // А1: the text explanation at the first wrong answer, the chord
+        // examples under it from the second on; a give-up hides both.
+        const QString а1 = "Z2", нетА = " А1 - нет,";
+        addRow("А1 wrong once: the text", а1, {"wrong"}, {{нетА}, 0, 0, 1, "", "", tryAgain, "10"});
+        addRow("А1 wrong twice: the chords too", а1, {"wrong", "wrong", "wrong"},
+               {{нетА, нетА, нетА}, 0, 0, 3, "", "", tryAgain, "11"});
+        addRow("А1 wrong, wrong, give up", а1, {"wrong", "wrong", "Сдаюсь"},
+               {{нетА, нетА, " А1 - пропуск, "}, 0, 0, 0, "", "А1/2/0 ", "", "00"});
+        addRow("А1 right, finish", а1, {"right", "finish"},
+               {{" А1 - да,"}, 1, 1, 0, " А1", "", rightVerdict, "00", true});
+        addRow("А1 wrong, right, Меню", а1, {"wrong", "right", "Меню"},
+               {{нетА}, 0, 0, 0, "", "А1/1 ", "", "00", true});
     }
     void typed() {
         QFETCH(QString, window);
@@ -209,6 +222,61 @@ private slots:
                {{нет, нет, нет}, 0, 0, 0, "", "Н7/3 ", "", "00"});
         addRow("Н7 right, Повтор, right, Вопросы", н7, {"right", "Повтор", "right", "Вопросы"},
                {{да, да}, 2, 0, 0, " 2Н7", "", "", "00", true});
+
+        // Unscripted draws put the first right answer under o3 and, since
+        // it never stands twice under one option, the next under o4.
+        const QString и1 = "Z1", m1 = "EE1", тн1 = "K1";
+        addRow("И1 right first", и1, {"right"},
+               {{" И1 - да, "}, 1, 1, 0, "", "", rightVerdict, "00", true});
+        addRow("И1 right, Повтор, right on o4, Меню", и1, {"right", "Повтор", "right", "Меню"},
+               {{" И1 - да, ", "  И1 - да, "}, 2, 0, 0, " 2И1", "", "", "00", true});
+        addRow("M1 wrong, wrong, right, Повтор", m1, {"wrong", "wrong", "right", "Повтор"},
+               {{" M1 - no, ", " M1 - no, "}, 0, 0, 0, "", "M1/2 ", "", "00"});
+        addRow("M1 wrong, right, finish", m1, {"wrong", "right", "finish"},
+               {{" M1 - no, "}, 0, 0, 1, "", "M1/1 ", rightVerdict, "10", true});
+        addRow("Тн1 three wrong, right, Вопросы", тн1,
+               {"wrong", "wrong", "wrong", "right", "Вопросы"},
+               {{" Тн1 - нет, ", " Тн1 - нет, ", " Тн1 - нет, "},
+                0,
+                0,
+                0,
+                "",
+                "Тн1/3 ",
+                "",
+                "00",
+                true});
+        addRow("Тн1 right, finish", тн1, {"right", "finish"},
+               {{" Тн1 - да, "}, 1, 1, 0, " Тн1", "", rightVerdict, "00", true});
+    }
+
+    // The right text of a first click on each option: in the meter, interval
+    // and key windows o4 writes it with one more leading space.
+    void choiceRightTextOfEachOption_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char *window, *text, *last;
+        } windows[] = {{"Z1", " И1 - да, ", "  И1 - да, "},
+                       {"EE1", " M1 - yes, ", "  M1 - yes, "},
+                       {"K1", " Тн1 - да, ", "  Тн1 - да, "},
+                       {"C6", " Н7 - да, ", " Н7 - да, "}};
+        for (const auto& w : windows)
+            for (int k = 1; k <= 4; ++k)
+                QTest::addRow("%s o%d", w.window, k)
+                    << w.window << k << QString::fromUtf8(k == 4 ? w.last : w.text);
+    }
+    void choiceRightTextOfEachOption() {
+        QFETCH(QString, window);
+        QFETCH(int, k);
+        QFETCH(QString, text);
+        SessionRun run;
+        run.fakes.random.script = {0.5f, (k - 0.5f) / 4};
+        ChoiceSession s(run.services(), exerciseData<ChoiceExercise>(window));
+        s.begin();
+        QCOMPARE(int(s.RightPosition), k);
+        s.choose(k);
+        QCOMPARE(run.logged(), QStringList{text});
     }
     void choice() {
         QFETCH(QString, window);

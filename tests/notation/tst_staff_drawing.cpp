@@ -41,6 +41,7 @@ private slots:
     void quarterWithSharp();
     void restsAndFinalBar();
     void timeSignatureAndLabels();
+    void upwardLabels();
 };
 
 void StaffDrawingTest::wholeNoteOnTrebleStaff() {
@@ -127,6 +128,32 @@ void StaffDrawingTest::timeSignatureAndLabels() {
     QVERIFY(texts[2].rect.top() > 5.0 + 0.5); // clear of the ledger line under C4
     QCOMPARE(texts[6].text, QStringLiteral("над"));
     QVERIFY(texts[6].rect.bottom() < -1.0 - 0.5); // clear of A5's ledger line
+}
+
+// Turned labels read upwards from a common edge under the staff; the lines of one stand side
+// by side, the first on the left, around the note, and they widen its place in the row.
+void StaffDrawingTest::upwardLabels() {
+    StaffModel m;
+    Label one, two;
+    one.text = QStringLiteral("септаккорд");
+    two.text = QStringLiteral("си бемоль\nмажор");
+    one.upwards = two.upwards = true;
+    m.add(note(pitch(L::C, 4)).label(one)).add(note(pitch(L::G, 4)).label(two));
+    const StaffLayout layout(m);
+    const auto texts = layout.drawing().of(Kind::Text);
+    QCOMPARE(texts.size(), 3);
+    for (const auto& t : texts) {
+        QVERIFY(t.flag);                             // turned
+        QCOMPARE(t.rect.top(), texts[0].rect.top()); // from one edge
+        QVERIFY(t.rect.top() > 5.0 + 0.5);           // clear of the ledger line under C4
+        QVERIFY(t.rect.height() > t.rect.width());
+    }
+    const double spacing = texts[2].a.x() - texts[1].a.x();
+    QVERIFY(spacing >= texts[1].rect.width());
+    QVERIFY(qAbs((texts[1].a.x() + texts[2].a.x()) / 2 - layout.element(1).x) < 1e-9);
+    QVERIFY(qAbs(texts[0].a.x() - layout.element(0).x) < 1e-9);
+    // The two notes stand far enough apart for one line and two lines side by side.
+    QVERIFY(texts[1].rect.left() - texts[0].rect.right() > 0.2);
 }
 
 QTEST_MAIN(StaffDrawingTest)

@@ -11,6 +11,8 @@ constexpr double review = 14; // pixels per unit on the review sheets
 Picture pictureOf(const QString& name, const Drawing& drawing) {
     if (const auto* staff = std::get_if<notation::StaffModel>(&drawing))
         return staffPicture(name, *staff);
+    if (const auto* chart = std::get_if<notation::StaffChart>(&drawing))
+        return chartPicture(name, *chart);
     return keyboardPicture(name, std::get<notation::KeyboardModel>(drawing));
 }
 

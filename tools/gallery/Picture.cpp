@@ -16,3 +16,8 @@ Picture keyboardPicture(const QString& name, const KeyboardModel& model) {
     p.snapToPixels = true;
     return p;
 }
+
+Picture chartPicture(const QString& name, const StaffChart& chart) {
+    const ChartLayout layout(chart);
+    return {name, layout.frame(), layout.drawing()};
+}

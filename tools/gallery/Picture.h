@@ -2,6 +2,7 @@
 
 #include "notation/KeyboardModel.h"
 #include "notation/RecordingCanvas.h"
+#include "notation/StaffChart.h"
 #include "notation/StaffModel.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@ struct Picture {
     bool snapToPixels = false;            // key edges on whole pixels, as keyboards are shown
 };
 
-// A staff or keyboard laid out as the lessons lay it out.
+// A staff, keyboard or chart of staves laid out as the lessons lay it out.
 Picture staffPicture(const QString& name, const notation::StaffModel& model);
 Picture keyboardPicture(const QString& name, const notation::KeyboardModel& model);
+Picture chartPicture(const QString& name, const notation::StaffChart& chart);

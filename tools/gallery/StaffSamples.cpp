@@ -227,6 +227,70 @@ Sheet fittedToRectangle() {
     return s;
 }
 
+// Staves side by side in rows under a heading: key signatures in equal columns with
+// two-line captions, and one-bar examples each as wide as it needs.
+Sheet chart() {
+    StaffChart keys;
+    keys.heading = QStringLiteral("Тональности");
+    keys.equalColumns = true;
+    keys.captionStyle.colour = QColor(0, 0, 192);
+    const char* names[] = {"до мажор\nили ля минор", "соль мажор\nили ми минор",
+                           "ре мажор\nили си минор", "фа мажор\nили ре минор",
+                           "си-бемоль мажор\nили соль минор"};
+    const int fifths[] = {0, 1, 2, -1, -2};
+    QList<ChartStaff> sharps, flats;
+    for (int i = 0; i < 5; ++i) {
+        StaffModel m;
+        m.keyFifths = fifths[i];
+        (fifths[i] >= 0 ? sharps : flats).append({m, QString::fromUtf8(names[i])});
+    }
+    keys.rows = {sharps, flats};
+
+    StaffChart bars;
+    bars.heading = QStringLiteral("Examples");
+    const TimeSignature times[] = {{0, 4, true}, {2, 4}, {3, 8}};
+    QList<ChartStaff> row;
+    for (const TimeSignature& t : times) {
+        StaffModel m;
+        m.keyFifths = 1;
+        m.time = t;
+        const int eighths = t.common ? 8 : t.beats * 8 / t.unit;
+        for (int k = 0; k < eighths; ++k)
+            m.add(k % 3 == 2 ? rest(D::Eighth) : note(pitch(L::G, 4), D::Eighth).beam(k / 3));
+        m.add(bar(BarKind::Final));
+        row.append({m, QString()});
+    }
+    bars.rows = {row};
+    Sheet s(review);
+    s.add(chartPicture(QStringLiteral("key signatures in equal columns"), keys));
+    s.add(chartPicture(QStringLiteral("one-bar examples in a row"), bars));
+    return s;
+}
+
+// Names written upwards under chords, in one line and in two lines side by side, and under
+// a bracket over two voicings.
+Sheet turnedLabels() {
+    StaffModel m;
+    auto name = [](const char* text) {
+        Label l;
+        l.text = QString::fromUtf8(text);
+        l.upwards = true;
+        l.style.italic = true;
+        return l;
+    };
+    m.add(chord({h(L::A, 4), h(L::C, 5), h(L::E, 5)}))
+        .add(chord({h(L::E, 4), h(L::A, 4), h(L::C, 5)}))
+        .add(chord({h(L::B, 4, -1), h(L::D, 5), h(L::F, 5)}).label(name("си бемоль мажор")))
+        .add(chord({h(L::B, 4, -1), h(L::D, 5), h(L::F, 5)}).label(name("си бемоль\nмажор")))
+        .add(chord({h(L::E, 4), h(L::G, 4, 1), h(L::B, 4), h(L::D, 5)})
+                 .label(name("ми\nсептаккорд")))
+        .add(bar(BarKind::Final));
+    m.brackets.append({0, 1, Side::Below, name("ля\nминор")});
+    Sheet s(review);
+    s.add(staffPicture(QStringLiteral("turned labels in one and two lines"), m));
+    return s;
+}
+
 } // namespace
 
 QList<Sample> staffSamples() {
@@ -240,5 +304,7 @@ QList<Sample> staffSamples() {
         {QStringLiteral("staff-time-signatures"), timeSignatures()},
         {QStringLiteral("staff-labelled-scale"), labelledScale()},
         {QStringLiteral("staff-fitted"), fittedToRectangle()},
+        {QStringLiteral("staff-chart"), chart()},
+        {QStringLiteral("staff-turned-labels"), turnedLabels()},
     };
 }
