@@ -60,7 +60,8 @@ struct BarLine {
     BarKind kind = BarKind::Single;
 };
 
-// Text standing on the staff as a symbol, centred on the middle line ("=" or "+").
+// Text standing on the staff as a symbol, centred on the middle line ("=" or "+"); the
+// signs ♯, ♭ and ♮ in it are drawn as music signs.
 struct Symbol {
     QString text;
     TextStyle style;
@@ -108,10 +109,14 @@ struct Arrow {
 };
 
 // Free text anywhere in the picture; lines separated by '\n', left-aligned from `topLeft`.
+// The signs ♯, ♭ and ♮ in it are drawn as music signs (see SignedText.h).
 struct Caption {
     QPointF topLeft;
     QString text;
     TextStyle style;
+    double width = 0; // lines longer than this break between words; 0: only at '\n'
+    // topLeft.y() counts down from the lowest point of the music and its labels below.
+    bool underLabels = false;
 };
 
 struct StaffModel {
