@@ -3,9 +3,14 @@
 namespace exercises {
 
 // The exercises' data, one file each.
-TypedExercise nameTheNote();       // Н1
-PointingExercise pointToTheNote(); // Н2
-ChoiceExercise noteDurations();    // Н7
+TypedExercise nameTheNote();              // Н1
+PointingExercise pointToTheNote();        // Н2
+TypedExercise nameTheSharpOrFlat();       // Н3
+PointingExercise pointToTheSharpOrFlat(); // Н4
+TypedExercise nameTheBassNote();          // Н5
+PointingExercise pointToTheBassNote();    // Н6
+TypedExercise restDurations();            // Н8
+ChoiceExercise noteDurations();           // Н7
 
 namespace {
 // The sections of the main menu: the panel of exercise buttons and the item of
@@ -42,6 +47,11 @@ const std::vector<CatalogueRow>& catalogue() {
     static const std::vector<CatalogueRow> rows = {
         row<TypedExercise, nameTheNote>("В0", notes, "В_0"),
         row<PointingExercise, pointToTheNote>("В1", notes, "В_1"),
+        row<TypedExercise, nameTheSharpOrFlat>("C211", notes, "В_2"),
+        row<PointingExercise, pointToTheSharpOrFlat>("CC3", notes, "В_3"),
+        row<TypedExercise, nameTheBassNote>("C4", notes, "В_4"),
+        row<PointingExercise, pointToTheBassNote>("C5", notes, "В_5"),
+        row<TypedExercise, restDurations>("C7", notes, "В_7"),
         row<ChoiceExercise, noteDurations>("C6", notes, "В_6"),
     };
     return rows;
