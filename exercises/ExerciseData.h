@@ -97,6 +97,7 @@ struct FrameData {
     QRectF taskRect;                              // Задание
     QRectF taskLabelRect;                         // Label1 in Задание
     QString taskLabelName = QStringLiteral("Label1");
+    double taskPoints = 12; // the task's bold type, where the family centres it
     double height = 7800;
     ExerciseTexts texts;
     bool loadsRussianLayout = true;

@@ -79,7 +79,7 @@ void ExerciseWindow::build() {
     Задание = new Frame(this, QStringLiteral("Задание"));
     twips::setRect(Задание, desc_.taskRect);
     Label1 = new Label(Задание, desc_.taskLabelName, desc_.task);
-    Label1->setFont(look::arial(12, true));
+    Label1->setFont(look::arial(desc_.taskPoints, true));
     Label1->setAlignment(Qt::AlignCenter);
     twips::setRect(Label1, desc_.taskLabelRect);
 

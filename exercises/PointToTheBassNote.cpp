@@ -15,8 +15,10 @@ using notation::pitch;
 
 // The staff picture "Picture1" in зад2, placed and spaced as Н2's: the
 // staff's top line lies 265 twips under the picture's top edge, 107 twips
-// from line to line. It is a bass staff with its own clef.
-const TargetStaff staffPlace{{90, 240, 10215, 1155}, 107, 265, notation::Clef::Bass};
+// from line to line. It is a bass staff with its own clef. It ends 55 twips
+// above the frame's lower edge (Н2's picture is 1155 high, which here would
+// cover that edge), still below the lowest note.
+const TargetStaff staffPlace{{90, 240, 10215, 1100}, 107, 265, notation::Clef::Bass};
 
 // The thirteen notes from left to right, at the places of Н2's notes.
 const QList<NotePlace> places = {

@@ -55,7 +55,7 @@ notation::StaffModel namedSigns() {
         {pitch(Letter::D, 5, 1), "D sharp"}, {pitch(Letter::E, 5, -1), "E flat"},
         {pitch(Letter::F, 5, 1), "F sharp"}, {pitch(Letter::A, 5, -1), "A flat"}};
     notation::StaffModel m;
-    m.spacing = 1.75;
+    m.spacing = 1.3;
     for (const Named& n : notes)
         m.add(notation::note(n.pitch, notation::Duration::Whole,
                              n.pitch.alteration > 0 ? sharp : flat)
@@ -105,8 +105,10 @@ PointingExercise pointToTheSharpOrFlat() {
 
     ExplanationData explanation{QStringLiteral("Пояснение1"), {210, 4320, 10605, 2985}, {}, {}};
     explanation.caption = QStringLiteral("Explanation");
+    // Taller than the first design's 1710, down to just above the text, so
+    // that the names under the notes are legible.
     explanation.pictures.append(
-        {QStringLiteral("Picture2"), {120, 210, 10305, 1710}, namedSigns()});
+        {QStringLiteral("Picture2"), {120, 210, 10305, 1950}, namedSigns()});
     explanation.labels.append(
         {QStringLiteral("Label3"),
          QStringLiteral("The sharp (     ) raise the pitch a half-step, and the flat (    ) lower "

@@ -66,6 +66,7 @@ TypedExercise restDurations() {
     f.task = QStringLiteral("Н8. Определите длительность паузы");
     f.taskRect = {780, 480, 9765, 1695};
     f.taskLabelRect = {3015, 180, 3345, 240};
+    f.taskPoints = 9.75; // a line of the panel's own type, as the label's height says
     f.height = 7800;
     f.texts.code = QStringLiteral("Н8");
     f.texts.right = QStringLiteral(" Н8 - да,");
