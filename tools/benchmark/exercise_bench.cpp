@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QMouseEvent>
 #include <QProcess>
@@ -43,20 +44,24 @@ public:
     }
 };
 
-// What shows the question on show: the picture of a typed question, the staff
-// or keyboard of a pointing window, the first picture or option of a choice.
-QString questionWidget(ExerciseWindow* w) {
-    const Exercise data = catalogueRow(w->id().window)->make();
+// What shows each question of an exercise: the picture of a typed question,
+// the staff or keyboard of a pointing window, the first picture or option of
+// a choice; by question number.
+QHash<int, QString> questionWidgets(const CatalogueRow& row) {
+    QHash<int, QString> names;
+    const Exercise data = row.make();
     if (const auto* t = std::get_if<TypedExercise>(&data)) {
         for (const TypedQuestion& q : t->bank)
-            if (q.number == w->session().QuestionNumber)
-                return q.picture.name;
+            names.insert(q.number, q.picture.name);
     } else if (const auto* p = std::get_if<PointingExercise>(&data)) {
-        return p->background.name;
+        for (const PointingQuestion& q : p->bank)
+            names.insert(q.number, p->background.name);
     } else if (const auto* c = std::get_if<ChoiceExercise>(&data)) {
-        return c->taskPictures.isEmpty() ? QStringLiteral("o1") : c->taskPictures.first().name;
+        for (int n = c->bank.lo; n <= c->bank.last(); ++n)
+            names.insert(n, c->taskPictures.isEmpty() ? QStringLiteral("o1")
+                                                      : c->taskPictures.first().name);
     }
-    return {};
+    return names;
 }
 
 void clickAt(QWidget* w, QPointF at) {
@@ -96,6 +101,7 @@ double waitFor(Painted& probe, const QElapsedTimer& t) {
 
 // Opens a window from its menu button; the time to its question painted.
 double open(QWidget* menu, Painted& probe, const CatalogueRow& row, ExerciseWindow*& window) {
+    const QHash<int, QString> names = questionWidgets(row);
     bench::settle();
     probe.form = nullptr;
     probe.painted = false;
@@ -106,7 +112,7 @@ double open(QWidget* menu, Painted& probe, const CatalogueRow& row, ExerciseWind
     if (!window)
         return -1;
     probe.form = window;
-    probe.name = questionWidget(window);
+    probe.name = names.value(window->session().QuestionNumber);
     return waitFor(probe, t);
 }
 
