@@ -3,9 +3,15 @@
 namespace exercises {
 
 // The exercises' data, one file each.
-TypedExercise nameTheNote();       // Н1
-PointingExercise pointToTheNote(); // Н2
-ChoiceExercise noteDurations();    // Н7
+TypedExercise nameTheNote();              // Н1
+PointingExercise pointToTheNote();        // Н2
+TypedExercise nameTheSharpOrFlat();       // Н3
+PointingExercise pointToTheSharpOrFlat(); // Н4
+TypedExercise nameTheBassNote();          // Н5
+PointingExercise pointToTheBassNote();    // Н6
+ChoiceExercise noteDurations();           // Н7
+TypedExercise restDurations();            // Н8
+
 // Intervals and chords, meter, keys.
 TypedExercise nameTheChord(); // А1
 ChoiceExercise intervals();   // И1
@@ -57,7 +63,12 @@ const std::vector<CatalogueRow>& catalogue() {
     static const std::vector<CatalogueRow> rows = {
         row<TypedExercise, nameTheNote>("В0", notes, "В_0"),
         row<PointingExercise, pointToTheNote>("В1", notes, "В_1"),
+        row<TypedExercise, nameTheSharpOrFlat>("C211", notes, "В_2"),
+        row<PointingExercise, pointToTheSharpOrFlat>("CC3", notes, "В_3"),
+        row<TypedExercise, nameTheBassNote>("C4", notes, "В_4"),
+        row<PointingExercise, pointToTheBassNote>("C5", notes, "В_5"),
         row<ChoiceExercise, noteDurations>("C6", notes, "В_6"),
+        row<TypedExercise, restDurations>("C7", notes, "В_7"),
         row<TypedExercise, nameTheKey>("P0", keyboard, "P_0"),
         row<PointingExercise, pointToTheKey>("P1", keyboard, "P_1"),
         row<TypedExercise, nameTheBlackKey>("P2", keyboard, "P_2"),

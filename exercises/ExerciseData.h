@@ -42,6 +42,15 @@ struct LabelData {
     double points = 9.75; // Arial, a smaller size where a long text must fit its frame
 };
 
+// A small picture written into a label's text (a sign inside a sentence): the
+// text leaves a run of blanks for it, and the picture lies centred over that
+// run wherever the label's word wrap puts it.
+struct GapPictureData {
+    QString label;       // a label of the same frame
+    int gap = 0;         // which run of three or more blanks, counted from 0
+    PictureData picture; // its size; its design place where the gap is not found
+};
+
 // An explanation frame ("Пояснение1", "Пояснение2"): fixed pictures and texts,
 // only its visibility changes.
 struct ExplanationData {
@@ -50,6 +59,7 @@ struct ExplanationData {
     QList<PictureData> pictures;
     QList<LabelData> labels;
     QString caption = QStringLiteral("Пояснение"); // on the frame's border
+    QList<GapPictureData> gapPictures{};           // over blanks of its labels
 };
 
 // The pieces an exercise writes into the log and the summary lists.

@@ -2,6 +2,7 @@
 
 #include "exercises/Drawings.h"
 #include "exercises/FrameIcons.h"
+#include "exercises/TextGaps.h"
 #include "lesson/ExerciseMenu.h"
 #include "lesson/Lesson.h"
 #include "lesson/state/WindowNames.h"
@@ -98,6 +99,8 @@ void ExerciseWindow::build() {
             makePicture(frame, p);
         for (const LabelData& l : e.labels)
             makeLabel(frame, l);
+        for (const GapPictureData& g : e.gapPictures)
+            placeInGap(makePicture(frame, g.picture), frame->findChild<QLabel*>(g.label), g.gap);
         frame->hide();
         explanations_.append(frame);
     }

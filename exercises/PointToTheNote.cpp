@@ -3,32 +3,23 @@
 
 #include "exercises/Drawings.h"
 #include "exercises/PointingData.h"
+#include "exercises/StaffTargets.h"
 #include "exercises/TrebleScale.h"
 
 namespace exercises {
 
 namespace {
 using notation::Letter;
-using notation::Pitch;
 using notation::pitch;
 
-// The staff picture "Picture1" in зад2, and the size of one staff space in
-// it: the staff's top line lies 265 twips under the picture's top edge.
-const QRectF staffRect{90, 240, 10215, 1155};
-constexpr double twipsPerSpace = 107;
-constexpr double topLineTwips = 265;
-constexpr double leftMargin = 0.6; // staff spaces before the staff lines start
+// The staff picture "Picture1" in зад2: the staff's top line lies 265 twips
+// under the picture's top edge, 107 twips from line to line.
+const TargetStaff staffPlace{{90, 240, 10215, 1155}, 107, 265};
 
 // The thirteen notes from left to right: the target over each, its design
 // rectangle in зад2 (its centre is where the note is engraved) and the
 // questions it answers.
-struct Place {
-    const char* target;
-    Pitch pitch;
-    QRectF rect;
-    QList<int> answerSet;
-};
-const Place places[] = {
+const QList<NotePlace> places = {
     {"D", pitch(Letter::D, 4), {1440, 870, 240, 195}, {2, 9}},
     {"B", pitch(Letter::B, 4), {2130, 650, 285, 150}, {7}},
     {"E", pitch(Letter::E, 4), {2820, 860, 285, 150}, {3, 10}},
@@ -43,21 +34,6 @@ const Place places[] = {
     {"C1", pitch(Letter::C, 5), {8730, 590, 255, 180}, {1, 8}},
     {"E1", pitch(Letter::E, 5), {9570, 480, 255, 180}, {3, 10}},
 };
-
-notation::StaffModel staff() {
-    notation::StaffModel m;
-    m.clef = notation::Clef::Treble;
-    const double width = staffRect.width() / twipsPerSpace;
-    m.frame = QRectF(-leftMargin, -topLineTwips / twipsPerSpace, width,
-                     staffRect.height() / twipsPerSpace);
-    m.staffWidth = width - 2 * leftMargin;
-    for (const Place& p : places) {
-        const double centre = p.rect.center().x() - staffRect.left();
-        m.add(notation::note(p.pitch).at(centre / twipsPerSpace - leftMargin));
-    }
-    m.background = paper;
-    return m;
-}
 
 // The explanation: the notes from до of the first octave to ля of the second
 // as a rising scale, each with its syllable and letter, си flat and си
@@ -104,19 +80,12 @@ PointingExercise pointToTheNote() {
     f.explanations.append(explanation);
 
     e.targetsRect = {360, 1260, 10515, 1785};
-    e.background = {QStringLiteral("Picture1"), staffRect, staff()};
+    e.background = {QStringLiteral("Picture1"), staffPlace.rect,
+                    staffUnderTargets(staffPlace, places)};
     AskedNameData asked;
     asked.label = {QStringLiteral("Label2"), QString(), {4230, 210, 165, 240}};
     e.askedNames.append(asked);
-    int element = 0;
-    for (const Place& p : places) {
-        TargetData t;
-        t.name = QString::fromLatin1(p.target);
-        t.rect = p.rect;
-        t.answerSet = p.answerSet;
-        t.covers = element++; // the notes are laid in the order of the targets
-        e.targets.append(t);
-    }
+    e.targets = targetsOver(places);
     e.bank = {question(1, "до"),   question(2, "ре"), question(3, "ми"), question(4, "фа"),
               question(5, "соль"), question(6, "ля"), question(7, "си"), question(8, "C"),
               question(9, "D"),    question(10, "E"), question(11, "F"), question(12, "G"),

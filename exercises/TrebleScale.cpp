@@ -4,10 +4,11 @@
 
 namespace exercises {
 
-notation::StaffModel labelledTrebleScale(const QList<notation::Pitch>& notes, double spacing) {
+notation::StaffModel labelledNotes(const QList<notation::Pitch>& notes, double spacing,
+                                   notation::Clef clef) {
     using notation::Accidental;
     notation::StaffModel m;
-    m.clef = notation::Clef::Treble;
+    m.clef = clef;
     m.spacing = spacing;
     const notation::Pitch* before = nullptr;
     for (const notation::Pitch& p : notes) {

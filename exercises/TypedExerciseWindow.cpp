@@ -42,9 +42,19 @@ TypedExerciseWindow::TypedExerciseWindow(Lesson& lesson, const ExerciseIdentity&
     Ответ->setFont(look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Ответ->setBackground(look::boxGrey);
     twips::setRect(Ответ, 2010, 180, 1845, 345);
+    // Texts are never cut: the centred task widens about its centre, an
+    // example widens to the right, where their type needs more room than
+    // their design gives.
+    const double taskWidth = twips::fromPixels(Label1->sizeHint().width());
+    if (taskWidth > twips::width(Label1)) {
+        twips::setLeft(Label1, twips::left(Label1) + (twips::width(Label1) - taskWidth) / 2);
+        twips::setWidth(Label1, taskWidth);
+    }
     for (const LabelData& l : exercise.answerLabels) {
         auto* label = new Label(Ответы, l.name, l.text);
         twips::setRect(label, l.rect);
+        twips::setWidth(label,
+                        std::max(l.rect.width(), twips::fromPixels(label->sizeHint().width())));
     }
     OK = std::make_unique<LabelButton>(Ответы, "OK", QStringLiteral("OK"),
                                        QRectF(4350, 240, 855, 270), "Shape7", "Shape8");

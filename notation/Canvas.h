@@ -31,10 +31,14 @@ struct TextPlacement {
 };
 
 // Free text anywhere in a picture; lines separated by '\n', left-aligned from `topLeft`.
+// On a staff the signs ♯, ♭ and ♮ in it are drawn as music signs (see SignedText.h).
 struct Caption {
     QPointF topLeft;
     QString text;
     TextStyle style;
+    double width = 0; // lines longer than this break between words; 0: only at '\n'
+    // On a staff: topLeft.y() counts down from the lowest point of the music and its labels.
+    bool underLabels = false;
 };
 
 // The drawing surface the painters write to, in picture units. One implementation paints

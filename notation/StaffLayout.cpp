@@ -4,6 +4,7 @@
 #include "notation/GlyphShapes.h"
 #include "notation/Glyphs.h"
 #include "notation/KeySignature.h"
+#include "notation/SignedText.h"
 #include "notation/TextMetrics.h"
 
 #include <algorithm>
@@ -225,9 +226,16 @@ void StaffLayout::placeOther(int index, double x, bool draw) {
     } else if (const Symbol* s = std::get_if<Symbol>(&e.item)) {
         TextStyle style = s->style;
         style.colour = e.colour;
-        const double w = TextMetrics::width(s->text, style);
-        out.text(s->text, {QPointF(x, 2), HAlign::Centre, VAlign::Centre}, style);
-        g.bounds = QRectF(x - w / 2, 2 - style.size / 2, w, style.size);
+        if (hasSigns(s->text)) {
+            const double w = signedTextWidth(s->text, style);
+            const double baseline =
+                2 + (TextMetrics::ascent(style) - TextMetrics::descent(style)) / 2;
+            g.bounds = drawSignedText(out, s->text, QPointF(x - w / 2, baseline), style);
+        } else {
+            const double w = TextMetrics::width(s->text, style);
+            out.text(s->text, {QPointF(x, 2), HAlign::Centre, VAlign::Centre}, style);
+            g.bounds = QRectF(x - w / 2, 2 - style.size / 2, w, style.size);
+        }
     }
 }
 

@@ -83,6 +83,7 @@ private:
     RecordingCanvas front_; // drawn after the staff lines and signatures
     double staffWidth_ = 0;
     double prefixEnd_ = 0;
+    double labelsBottom_ = 4; // the lowest point of the music and its labels below
     QRectF content_;
     QRectF frame_;
 };

@@ -60,7 +60,8 @@ struct BarLine {
     BarKind kind = BarKind::Single;
 };
 
-// Text standing on the staff as a symbol, centred on the middle line ("=" or "+").
+// Text standing on the staff as a symbol, centred on the middle line ("=" or "+"); the
+// signs ♯, ♭ and ♮ in it are drawn as music signs.
 struct Symbol {
     QString text;
     TextStyle style;

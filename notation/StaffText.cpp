@@ -1,6 +1,7 @@
 // Labels under and over the staff, brackets over groups, arrows and captions.
 #include "notation/StaffLayout.h"
 
+#include "notation/SignedText.h"
 #include "notation/TextMetrics.h"
 
 #include <QPainterPath>
@@ -74,6 +75,7 @@ void StaffLayout::drawLabels() {
     const double aboveEdge = drawBrackets(Side::Above, top);
     const double belowTop = std::max(belowEdge + labelGap, 4.0 + 1.2);
     const double aboveBottom = std::min(aboveEdge - labelGap, -1.2);
+    const qsizetype firstLabel = front_.calls().size();
     auto draw = [&](const Label& l, double x) {
         drawLabel(front_, l, x, l.side == Side::Below ? belowTop : aboveBottom);
     };
@@ -86,6 +88,11 @@ void StaffLayout::drawLabels() {
         if (b.label && b.first >= 0 && b.last < elementCount() && b.first <= b.last)
             draw(*b.label,
                  (elements_[b.first].bounds.left() + elements_[b.last].bounds.right()) / 2);
+    labelsBottom_ = belowEdge;
+    for (qsizetype k = firstLabel; k < front_.calls().size(); ++k)
+        if (const RecordingCanvas::Call& c = front_.calls().at(k);
+            c.kind == RecordingCanvas::Kind::Text)
+            labelsBottom_ = std::max(labelsBottom_, c.rect.bottom());
 }
 
 void StaffLayout::drawExtras() {
@@ -105,11 +112,17 @@ void StaffLayout::drawExtras() {
             content_.united(QRectF(a.from, a.to).normalized().adjusted(-0.4, -0.4, 0.4, 0.4));
     }
     for (const Caption& c : model_.captions) {
-        const QStringList lines = c.text.split(QLatin1Char('\n'));
+        const QStringList lines = wrapSignedText(c.text, c.width, c.style);
         const double spacing = TextMetrics::lineSpacing(c.style);
-        for (int k = 0; k < lines.size(); ++k)
-            front_.text(lines[k], {c.topLeft + QPointF(0, k * spacing), HAlign::Left, VAlign::Top},
-                        c.style);
+        const double ascent = TextMetrics::ascent(c.style);
+        for (int k = 0; k < lines.size(); ++k) {
+            const QPointF top =
+                c.topLeft + QPointF(0, k * spacing + (c.underLabels ? labelsBottom_ : 0));
+            if (hasSigns(lines[k]))
+                drawSignedText(front_, lines[k], top + QPointF(0, ascent), c.style);
+            else
+                front_.text(lines[k], {top, HAlign::Left, VAlign::Top}, c.style);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Harmony.h"
 #include "exercises/Catalogue.h"
 #include "lesson/MenuSections.h"
+#include "notation/GlyphShapes.h"
 #include "notation/Glyphs.h"
 #include "notation/KeySignature.h"
 #include "notation/KeyboardLayout.h"
@@ -29,13 +30,80 @@ QString utf8(const char* s) {
 }
 
 // The menu buttons that do not lead to an exercise yet.
-const QStringList notYetBuilt{"В_2", "В_3", "В_4", "В_5", "В_7"};
+// The menu buttons that do not lead to an exercise yet.
+const QStringList notYetBuilt{};
+
+// The English name of a written pitch: "C sharp", "D flat", "B".
+QString englishName(const notation::Pitch& p) {
+    static const char letters[] = "CDEFGAB";
+    const QString letter(QLatin1Char(letters[static_cast<int>(p.letter)]));
+    return p.alteration > 0 ? letter + " sharp" : p.alteration < 0 ? letter + " flat" : letter;
+}
 
 // Every name under which a written pitch may be asked or answered: its Russian
-// name ("си бемоль") and its letter as Russian schools write it (B for B flat,
-// H for B).
+// name ("си бемоль"), its letter as Russian schools write it (B for B flat,
+// H for B) and its English name.
 QStringList namesOf(const notation::Pitch& p) {
-    return {notation::russianName(p), notation::letterName(p)};
+    return {notation::russianName(p), notation::letterName(p), englishName(p)};
+}
+
+// A name as the pupil reads it on screen: spaces do not tell names apart
+// there ("Fsharp " is F sharp).
+QString asRead(QString name) {
+    return name.remove(' ');
+}
+
+// The clef a staff picture draws, read off its drawing.
+std::optional<notation::Clef> drawnClef(const notation::LaidDrawing& laid) {
+    using namespace notation;
+    const bool treble = !laid.recording().glyphs(glyph::gClef).isEmpty();
+    const bool bass = !laid.recording().glyphs(glyph::fClef).isEmpty();
+    if (treble == bass)
+        return std::nullopt;
+    return treble ? Clef::Treble : Clef::Bass;
+}
+
+// The pitch a staff picture shows at one of its notes, read off the drawing:
+// the head's height on the staff of the clef drawn, and the sign drawn just
+// before the head at its height.
+std::optional<notation::Pitch> drawnPitch(const notation::LaidDrawing& laid, int element) {
+    using namespace notation;
+    const std::optional<Clef> clef = drawnClef(laid);
+    const QRectF head = laid.staff()->headRect(element);
+    if (!clef || head.isEmpty())
+        return std::nullopt;
+    Pitch p = pitchAtStep(qRound((4 - head.center().y()) * 2), *clef);
+    const QList<QPair<char32_t, int>> signs{{glyph::sharp, 1}, {glyph::flat, -1}};
+    for (const auto& [sign, alteration] : signs)
+        for (const RecordingCanvas::Call& c : laid.recording().glyphs(sign)) {
+            const QRectF b = GlyphShapes::bounds(sign);
+            const QRectF drawn(c.a + b.topLeft() * c.size, b.size() * c.size);
+            if (drawn.right() <= head.left() && head.left() - drawn.right() < 0.6 &&
+                drawn.top() < head.center().y() && drawn.bottom() > head.center().y())
+                p.alteration = alteration;
+        }
+    return p;
+}
+
+// The duration of the one rest of a staff picture, read off its drawing: a
+// block hanging from the fourth line is a whole rest, one sitting on the
+// third a half rest; the shorter rests are the font's signs.
+std::optional<notation::Duration> drawnRest(const notation::LaidDrawing& laid) {
+    using namespace notation;
+    QList<Duration> found;
+    for (const RecordingCanvas::Call& c : laid.recording().of(RecordingCanvas::Kind::Rect)) {
+        if (qFuzzyCompare(c.rect.top(), 1.0) && c.rect.height() < 1)
+            found << Duration::Whole;
+        else if (qFuzzyCompare(c.rect.bottom(), 2.0) && c.rect.height() < 1)
+            found << Duration::Half;
+    }
+    const QList<QPair<char32_t, Duration>> signs{{glyph::restQuarter, Duration::Quarter},
+                                                 {glyph::rest8th, Duration::Eighth},
+                                                 {glyph::rest16th, Duration::Sixteenth}};
+    for (const auto& [sign, d] : signs)
+        for (int k = 0; k < laid.recording().glyphs(sign).size(); ++k)
+            found << d;
+    return found.size() == 1 ? std::optional(found.first()) : std::nullopt;
 }
 
 // Every name of a piano key: each natural, sharp or flat note that sounds on
@@ -73,21 +141,24 @@ QString durationName(notation::Duration d, int dots) {
     return names.value({d, dots});
 }
 
-// The single written note of a question picture, if that is what it shows.
+// The single written note of a question picture as it is drawn, if that is
+// what it shows.
 std::optional<notation::Pitch> singleNote(const Drawing& drawing) {
     const auto* staff = std::get_if<notation::StaffModel>(&drawing);
     if (!staff)
         return std::nullopt;
-    std::optional<notation::Pitch> found;
-    for (const notation::Element& e : staff->elements) {
-        const notation::Chord* c = e.chord();
+    int found = -1;
+    for (int i = 0; i < staff->elements.size(); ++i) {
+        const notation::Chord* c = staff->elements.at(i).chord();
         if (!c)
             continue;
-        if (found || c->heads.size() != 1)
+        if (found >= 0 || c->heads.size() != 1)
             return std::nullopt;
-        found = c->heads.first().pitch;
+        found = i;
     }
-    return found;
+    if (found < 0)
+        return std::nullopt;
+    return drawnPitch(notation::LaidDrawing(drawing), found);
 }
 
 // The names a typed answer may give a picture: a single note's names, or the
@@ -228,7 +299,9 @@ private slots:
         QCOMPARE(t.wrongMessage.isEmpty(), row->family == Family::Pointing);
     }
 
-    // A typed answer that follows from a one-note picture is the note's name.
+    // A typed answer that follows from a one-note picture is the name of the
+    // note drawn; from a one-rest picture, the duration of the rest drawn,
+    // written with a capital or a small first letter.
     void typedAnswersFollowFromThePictures() {
         QFETCH_GLOBAL(QString, window);
         const Exercise e = catalogueRow(window)->make();
@@ -248,11 +321,19 @@ private slots:
                             qPrintable(QString("%1: %2 on key %3").arg(q.number).arg(a).arg(key)));
                 continue;
             }
-            const QStringList names = answersOf(q.picture.drawing);
-            QVERIFY2(!names.isEmpty(),
-                     qPrintable(QString("question %1: no check for its picture").arg(q.number)));
-            for (const QString& a : q.accepted)
-                QVERIFY2(names.contains(a), qPrintable(QString("%1: %2").arg(q.number).arg(a)));
+            const QString where = QString("question %1").arg(q.number);
+            // A note's name as drawn, or the name of the chord the notes spell.
+            if (const QStringList names = answersOf(q.picture.drawing); !names.isEmpty()) {
+                for (const QString& a : q.accepted)
+                    QVERIFY2(names.contains(a), qPrintable(where + ": " + a));
+                continue;
+            }
+            // A rest's duration as drawn, with a capital or a small first letter.
+            const std::optional<notation::Duration> d =
+                drawnRest(notation::LaidDrawing(q.picture.drawing));
+            QVERIFY2(d, qPrintable(where + ": no check for its picture"));
+            const QString name = durationName(*d, 0);
+            QCOMPARE(q.accepted, (QStringList{name.at(0).toUpper() + name.mid(1), name}));
         }
     }
 
@@ -281,13 +362,14 @@ private slots:
                              qPrintable(QString("%1 for \"%2\"").arg(t.name, q.text)));
                 continue;
             }
-            const auto* staff = laid.staff();
-            if (!staff)
+            if (!laid.staff())
                 continue;
-            const auto& model = std::get<notation::StaffModel>(pointing->background.drawing);
-            const notation::Pitch p = model.elements.at(t.covers).chord()->heads.first().pitch;
+            const std::optional<notation::Pitch> p = drawnPitch(laid, t.covers);
+            QVERIFY2(p, qPrintable(t.name));
+            QStringList names = namesOf(*p);
+            std::transform(names.begin(), names.end(), names.begin(), asRead);
             for (const PointingQuestion& q : pointing->bank)
-                QVERIFY2(t.answerSet.contains(q.number) == namesOf(p).contains(q.text),
+                QVERIFY2(t.answerSet.contains(q.number) == names.contains(asRead(q.text)),
                          qPrintable(QString("%1 for \"%2\"").arg(t.name, q.text)));
         }
         for (const PointingQuestion& q : pointing->bank)

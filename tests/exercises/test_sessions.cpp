@@ -139,6 +139,35 @@ private slots:
                {{" А1 - да,"}, 1, 1, 0, " А1", "", rightVerdict, "00", true});
         addRow("А1 wrong, right, Меню", а1, {"wrong", "right", "Меню"},
                {{нетА}, 0, 0, 0, "", "А1/1 ", "", "00", true});
+        const QString н3 = "C211";
+        addRow("Н3 right first", н3, {"right"},
+               {{" Н3 - да,"}, 1, 1, 0, "", "", rightVerdict, "0", true});
+        addRow("Н3 wrong, wrong, give up", н3, {"wrong", "wrong", "Сдаюсь"},
+               {{" Н3 - нет,", " Н3 - нет,", " Н3 - пропуск, "}, 0, 0, 0, "", "Н3/2/0 ", "", "0"});
+        addRow("Н3 wrong", н3, {"wrong"}, {{" Н3 - нет,"}, 0, 0, 1, "", "", tryAgain, "1"});
+
+        // Н5 logs a right answer with a Latin N, the others with a Cyrillic
+        // Н; the summary lists always use the Cyrillic code.
+        const QString н5 = "C4";
+        addRow("Н5 right, Повтор, right, Меню", н5, {"right", "Повтор", "right", "Меню"},
+               {{" N5 - yes,", " N5 - yes,"}, 2, 0, 0, " 2Н5", "", "", "0", true});
+        addRow("Н5 wrong, right, Вопросы", н5, {"wrong", "right", "Вопросы"},
+               {{" Н5 - no,"}, 0, 0, 0, "", "Н5/1 ", "", "0", true});
+        addRow("Н5 wrong, wrong, give up", н5, {"wrong", "wrong", "Сдаюсь"},
+               {{" Н5 - no,", " Н5 - no,", " Н5 - cancel, "}, 0, 0, 0, "", "Н5/2/0 ", "", "0"});
+        addRow("Н5 right, finish", н5, {"right", "finish"},
+               {{" N5 - yes,"}, 1, 1, 0, " Н5", "", rightVerdict, "0", true});
+
+        // Н8 gives up under a Latin N and leaves every other way under the
+        // Cyrillic code.
+        const QString н8 = "C7";
+        addRow("Н8 wrong, wrong, give up", н8, {"wrong", "wrong", "Сдаюсь"},
+               {{" Н8 - нет,", " Н8 - нет,", " Н8 - пропуск, "}, 0, 0, 0, "", "N8/2/0 ", "", "0"});
+        addRow("Н8 wrong, wrong, right, Повтор", н8, {"wrong", "wrong", "right", "Повтор"},
+               {{" Н8 - нет,", " Н8 - нет,"}, 0, 0, 0, "", "Н8/2 ", "", "0"});
+        addRow("Н8 right, Повтор, wrong, right, Меню", н8,
+               {"right", "Повтор", "wrong", "right", "Меню"},
+               {{" Н8 - да,", " Н8 - нет,"}, 1, 0, 0, " Н8", "Н8/1 ", "", "0", true});
     }
     void typed() {
         QFETCH(QString, window);
@@ -185,6 +214,22 @@ private slots:
         addRow("K4 wrong", к4, {"wrong"}, {{" K4 - нет,"}, 0, 0, 1, "", "", tryAgain, "1"});
         addRow("K4 right, Повтор, right, finish", к4, {"right", "Повтор", "right", "finish"},
                {{" K4 - да,", " K4 - да,"}, 2, 2, 0, " 2K4", "", rightVerdict, "0", true});
+        // Н4 writes the texts of Н2 and keeps its counts under "N4".
+        const QString н4 = "CC3";
+        addRow("Н4 right first", н4, {"right"}, {{yes}, 1, 1, 0, "", "", rightVerdict, "0", true});
+        addRow("Н4 wrong, wrong, right, Повтор", н4, {"wrong", "wrong", "right", "Повтор"},
+               {{no, no}, 0, 0, 0, "", "N4/2 ", "", "0"});
+        addRow("Н4 right, Повтор, right, Меню", н4, {"right", "Повтор", "right", "Меню"},
+               {{yes, yes}, 2, 0, 0, " 2N4", "", "", "0", true});
+
+        const QString н6 = "C5";
+        addRow("Н6 right first", н6, {"right"},
+               {{" Н6 - да,"}, 1, 1, 0, "", "", rightVerdict, "0", true});
+        addRow("Н6 wrong, right, finish", н6, {"wrong", "right", "finish"},
+               {{" Н6 - нет,"}, 0, 0, 1, "", "Н6/1 ", rightVerdict, "1", true});
+        addRow("Н6 right, Повтор, wrong, wrong, right, Вопросы", н6,
+               {"right", "Повтор", "wrong", "wrong", "right", "Вопросы"},
+               {{" Н6 - да,", " Н6 - нет,", " Н6 - нет,"}, 1, 0, 0, " Н6", "Н6/2 ", "", "0", true});
     }
     void pointing() {
         QFETCH(QString, window);

@@ -105,6 +105,20 @@ private slots:
         QCOMPARE(outline(run, "Shape9"), look::lightBlue);
         run.answer(w->session().ExpectedAnswer.first());
     }
+
+    // The task and the example are never cut: each label is as wide as its
+    // text, and the task stays centred in its panel's design place.
+    void textsAreNotCut() {
+        QFETCH_GLOBAL(QString, window);
+        LessonRun run;
+        auto* w = run.open<TypedExerciseWindow>(window);
+        for (const char* panel : {"Задание", "Ответы"})
+            for (QLabel* l : run.get(panel)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (!l->text().isEmpty() && !l->wordWrap())
+                    QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
+        const QRectF design = w->desc().taskLabelRect;
+        QCOMPARE(twips::rect(run.get(w->desc().taskLabelName)).center().x(), design.center().x());
+    }
 };
 
 QTEST_MAIN(TypedWindowTest)

@@ -42,6 +42,8 @@ private slots:
     void restsAndFinalBar();
     void timeSignatureAndLabels();
     void upwardLabels();
+    void captionWithSignsUnderTheLabels();
+    void signAsASymbol();
 };
 
 void StaffDrawingTest::wholeNoteOnTrebleStaff() {
@@ -154,6 +156,65 @@ void StaffDrawingTest::upwardLabels() {
     QVERIFY(qAbs(texts[0].a.x() - layout.element(0).x) < 1e-9);
     // The two notes stand far enough apart for one line and two lines side by side.
     QVERIFY(texts[1].rect.left() - texts[0].rect.right() > 0.2);
+// A caption under the labels: it starts below the lowest label, breaks between words
+// at its width, and draws its signs as music signs in its colour between the words.
+void StaffDrawingTest::captionWithSignsUnderTheLabels() {
+    StaffModel m;
+    m.add(note(pitch(L::C, 4)).label(QStringLiteral("до\nC")));
+    Caption c;
+    c.text = QStringLiteral("до ♯ и ♭ re");
+    c.style.colour = QColor(0, 0, 192);
+    c.topLeft = QPointF(0, 0.5);
+    c.underLabels = true;
+    c.width = 4.5;
+    m.captions.append(c);
+    const RecordingCanvas canvas = record(m);
+    double labelsBottom = 0;
+    QList<RecordingCanvas::Call> caption;
+    for (const auto& t : canvas.of(Kind::Text)) {
+        if (t.style.colour == c.style.colour)
+            caption << t;
+        else
+            labelsBottom = std::max(labelsBottom, t.rect.bottom());
+    }
+    QVERIFY(labelsBottom > 5.5);
+    QVERIFY(!caption.isEmpty());
+    QVERIFY(qAbs(caption.first().rect.top() - (labelsBottom + 0.5)) < 0.05);
+    QVERIFY(caption.first().text.startsWith(QStringLiteral("до")));
+    for (const auto& t : caption) {
+        QVERIFY2(!t.text.contains(QChar(0x266F)) && !t.text.contains(QChar(0x266D)),
+                 qPrintable(t.text));
+        QVERIFY(t.rect.right() <= c.width + 1e-9);
+    }
+    const auto sharps = canvas.glyphs(glyph::sharp);
+    const auto flats = canvas.glyphs(glyph::flat);
+    QCOMPARE(sharps.size(), 1);
+    QCOMPARE(flats.size(), 1);
+    QCOMPARE(sharps.first().colour, c.style.colour);
+    // The sharp stands after "до " on the first line, the flat on a line below it.
+    QVERIFY(glyphCentre(sharps.first()).x() > caption.first().rect.right());
+    QVERIFY(glyphCentre(sharps.first()).y() < caption.first().rect.bottom());
+    QVERIFY(glyphCentre(sharps.first()).y() > caption.first().rect.top());
+    QVERIFY(glyphCentre(flats.first()).y() > caption.first().rect.bottom());
+    QCOMPARE(caption.last().text, QStringLiteral(" re"));
+}
+
+// A symbol of one sign draws the music sign, not a character of a text face.
+void StaffDrawingTest::signAsASymbol() {
+    StaffModel m;
+    m.clef = Clef::None;
+    m.staffLines = false;
+    m.add(symbol(QStringLiteral("♮")));
+    const StaffLayout layout(m);
+    RecordingCanvas c;
+    StaffPainter::paint(c, layout);
+    QCOMPARE(kinds(c), QStringLiteral("G"));
+    QCOMPARE(c.calls().first().codePoint, glyph::natural);
+    const QRectF b = GlyphShapes::bounds(glyph::natural);
+    const QRectF drawn(c.calls().first().a + b.topLeft() * c.calls().first().size,
+                       b.size() * c.calls().first().size);
+    QVERIFY(layout.element(0).bounds.contains(drawn.adjusted(0.01, 0.01, -0.01, -0.01)));
+    QVERIFY(qAbs(drawn.center().y() - 2) < 0.5); // on the middle line
 }
 
 QTEST_MAIN(StaffDrawingTest)

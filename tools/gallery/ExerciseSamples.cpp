@@ -28,9 +28,13 @@ QString sheetName(const QString& code) {
 
 QList<PictureData> picturesOf(const FrameData& frame) {
     QList<PictureData> all;
-    for (const ExplanationData& e : frame.explanations)
+    for (const ExplanationData& e : frame.explanations) {
         for (const PictureData& p : e.pictures)
             all << PictureData{e.name + QLatin1Char('/') + p.name, p.rect, p.drawing};
+        for (const GapPictureData& g : e.gapPictures)
+            all << PictureData{e.name + QLatin1Char('/') + g.picture.name, g.picture.rect,
+                               g.picture.drawing};
+    }
     return all;
 }
 

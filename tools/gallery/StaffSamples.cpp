@@ -288,6 +288,39 @@ Sheet turnedLabels() {
     m.brackets.append({0, 1, Side::Below, name("ля\nминор")});
     Sheet s(review);
     s.add(staffPicture(QStringLiteral("turned labels in one and two lines"), m));
+// Text with music signs in it: a caption wrapped under the labels of a staff, and signs
+// standing alone as symbols.
+Sheet textWithSigns() {
+    StaffModel m;
+    m.spacing = 1.4;
+    for (const Pitch& p : {pitch(L::F, 4, 1), pitch(L::B, 4, -1), pitch(L::B, 4)})
+        m.add(note(p, D::Whole,
+                   p.alteration > 0   ? A::Sharp
+                   : p.alteration < 0 ? A::Flat
+                                      : A::Natural)
+                  .label(russianName(p).replace(QLatin1Char(' '), QLatin1Char('\n'))));
+    m.add(bar(BarKind::Final));
+    Caption text;
+    text.text = QStringLiteral("Диез (♯) повышает ноту, бемоль (♭) понижает, бекар (♮) отменяет "
+                               "их: ф♯, си♭, си♮.");
+    text.style.colour = QColor(0, 0, 192);
+    text.topLeft = QPointF(0, 0.4);
+    text.underLabels = true;
+    text.width = 16;
+    m.captions.append(text);
+    QList<Picture> signs;
+    for (const char* sign : {"♯", "♭", "♮", "=♯+♭"}) {
+        StaffModel one;
+        one.clef = Clef::None;
+        one.staffLines = false;
+        Element e = symbol(QString::fromUtf8(sign));
+        std::get<Symbol>(e.item).style.size = 4;
+        one.add(e);
+        signs.append(staffPicture(QString::fromUtf8(sign), one));
+    }
+    Sheet s(review);
+    s.add(staffPicture(QStringLiteral("a caption with signs under the labels"), m));
+    s.addRow(signs);
     return s;
 }
 
@@ -306,5 +339,6 @@ QList<Sample> staffSamples() {
         {QStringLiteral("staff-fitted"), fittedToRectangle()},
         {QStringLiteral("staff-chart"), chart()},
         {QStringLiteral("staff-turned-labels"), turnedLabels()},
+        {QStringLiteral("staff-text-with-signs"), textWithSigns()},
     };
 }
