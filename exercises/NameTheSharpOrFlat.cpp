@@ -29,7 +29,7 @@ notation::StaffModel oneNote(const Pitch& p) {
     // The same extent for every question, from above the flat over the
     // highest note to below the clef, so the staff stands still from one
     // question to the next.
-    m.frame = QRectF(-0.5, -3.4, 9.6, 9.7);
+    m.frame = QRectF(-0.5, -3.4, 9.6, 9.85);
     m.background = paper;
     return m;
 }

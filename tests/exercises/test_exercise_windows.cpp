@@ -241,9 +241,6 @@ private slots:
         QCOMPARE(run.logged(), QStringList{w->desc().texts.wrong});
         if (!run.exercise<ChoiceExerciseWindow>()) // options are checked with their family
             QVERIFY(!run.get(run.exercise<PointingExerciseWindow>() ? "зад2" : "OK")->isEnabled());
-        if (window != "C6") // Н7's answer area is checked with its options
-            QVERIFY(!run.get(catalogueRow(window)->family == Family::Pointing ? "зад2" : "OK")
-                         ->isEnabled());
         run.repeat();
         QCOMPARE(run.verdict(), QString());
         QVERIFY(!visible(run.get("Пояснение1")) && !visible(run.get("Frame9")));

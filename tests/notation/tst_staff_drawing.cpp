@@ -156,6 +156,8 @@ void StaffDrawingTest::upwardLabels() {
     QVERIFY(qAbs(texts[0].a.x() - layout.element(0).x) < 1e-9);
     // The two notes stand far enough apart for one line and two lines side by side.
     QVERIFY(texts[1].rect.left() - texts[0].rect.right() > 0.2);
+}
+
 // A caption under the labels: it starts below the lowest label, breaks between words
 // at its width, and draws its signs as music signs in its colour between the words.
 void StaffDrawingTest::captionWithSignsUnderTheLabels() {

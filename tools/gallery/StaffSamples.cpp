@@ -288,6 +288,9 @@ Sheet turnedLabels() {
     m.brackets.append({0, 1, Side::Below, name("ля\nминор")});
     Sheet s(review);
     s.add(staffPicture(QStringLiteral("turned labels in one and two lines"), m));
+    return s;
+}
+
 // Text with music signs in it: a caption wrapped under the labels of a staff, and signs
 // standing alone as symbols.
 Sheet textWithSigns() {
