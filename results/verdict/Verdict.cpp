@@ -1,4 +1,4 @@
-#include "results/Verdict.h"
+#include "results/verdict/Verdict.h"
 
 float successRatio(qint16 questionCount, qint16 correctCount) {
     if (questionCount == 0)
