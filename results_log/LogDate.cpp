@@ -166,8 +166,9 @@ const std::vector<std::pair<QString, QLocale>>& allFormats() {
         std::vector<std::tuple<int, QString, QLocale>> byUse;
         for (const auto& [format, used] : seen)
             byUse.emplace_back(-used.first, format, used.second);
-        std::stable_sort(byUse.begin(), byUse.end(),
-                         [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+        std::stable_sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) {
+            return std::get<0>(a) < std::get<0>(b);
+        });
         std::vector<std::pair<QString, QLocale>> out;
         for (const auto& [count, format, locale] : byUse)
             out.emplace_back(format, locale);
@@ -204,6 +205,9 @@ LogDateReader::LogDateReader(const QLocale& preferred) {
 }
 
 LogDateReader::Read LogDateReader::read(QStringView text) {
+    // A form that reads a date followed by a time wins; else the first that
+    // reads a date (a longer form may read more of the same text: "d.MM.yy 'г'.").
+    std::optional<std::pair<size_t, qsizetype>> dateOnly;
     for (size_t n = 0; n < forms_.size(); ++n) {
         const size_t i = n == 0 ? last_ : (n <= last_ ? n - 1 : n);
         QDate date;
@@ -216,8 +220,26 @@ LogDateReader::Read LogDateReader::read(QStringView text) {
         // A digit right after it means the form read only part of the date.
         if (end < text.size() && text[end].isDigit())
             continue;
-        last_ = i;
-        return {end, QDateTime(date, time), timeLength > 0};
+        if (timeLength > 0) {
+            last_ = i;
+            return {end, QDateTime(date, time), true, false};
+        }
+        if (!dateOnly)
+            dateOnly.emplace(i, end);
     }
-    return {};
+    if (!dateOnly)
+        return {};
+    const auto [i, end] = *dateOnly;
+    last_ = i;
+    QDate date;
+    readDate(forms_[i], text, date);
+    // The surname follows the midnight form at once: a space and a digit
+    // there are what is left of a time.
+    if (end + 1 < text.size() && text[end] == u' ' && text[end + 1].isDigit()) {
+        qsizetype damaged = end + 1;
+        while (damaged < text.size() && (text[damaged].isDigit() || text[damaged] == u':'))
+            ++damaged;
+        return {damaged, QDateTime(date, QTime(0, 0)), false, true};
+    }
+    return {end, QDateTime(date, QTime(0, 0)), false, false};
 }

@@ -20,6 +20,9 @@ public:
         qsizetype length = 0; // 0: no date-time here
         QDateTime when;
         bool timeWritten = false; // false: the midnight form, the date alone
+        // A space and a digit after the date that do not read as a time: the
+        // date is kept, and the text up to the next space is taken as the time.
+        bool timeDamaged = false;
     };
     // The date-time at the start of text.
     Read read(QStringView text);

@@ -43,7 +43,7 @@ namespace {
 
 using CodeIndex = QHash<QString, quint8>;
 
-CodeIndex indexOf(QStringList LogExercise::* codes) {
+CodeIndex indexOf(QStringList LogExercise::*codes) {
     CodeIndex index;
     const auto& exercises = logExercises();
     for (qsizetype i = 0; i < exercises.size(); ++i) {
@@ -87,7 +87,8 @@ const QStringList& knownEntryBodies() {
         for (const LogExercise& e : logExercises()) {
             for (const QString& code : e.entryCodes) {
                 for (const char16_t* word : {u"да", u"нет", u"пропуск", u"yes", u"no", u"cancel"})
-                    all << foldLookAlikes(code) + QStringLiteral(" - ") + QString::fromUtf16(word) + QLatin1Char(',');
+                    all << foldLookAlikes(code) + QStringLiteral(" - ") + QString::fromUtf16(word) +
+                               QLatin1Char(',');
             }
         }
         return all;

@@ -23,14 +23,17 @@ QString excerptOf(QStringView text) {
 }
 
 bool isGarbage(QChar c) {
-    return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f || c == QChar::ReplacementCharacter;
+    return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f ||
+           c == QChar::ReplacementCharacter;
 }
 
 // "text" at pos after any spaces, compared without its own leading spaces.
 bool skipText(QStringView s, qsizetype& pos, QStringView text) {
     while (pos < s.size() && s[pos] == u' ')
         ++pos;
-    const QStringView t = text.trimmed();
+    QStringView t = text;
+    while (!t.isEmpty() && t.front() == u' ')
+        t = t.sliced(1);
     if (!s.sliced(pos).startsWith(t))
         return false;
     pos += t.size();
@@ -115,15 +118,14 @@ void LogParser::Impl::header(QStringView s, qint64 number, qint64 offset, qint64
     while (pos < s.size() && (s[pos] == u' ' || s[pos] == u'\t'))
         ++pos;
     const LogDateReader::Read date = dates.read(s.sliced(pos));
-    if (date.length == 0)
+    if (date.length == 0 || date.timeDamaged)
         problem(Problem::Kind::DamagedHeader, number, index, s.sliced(pos));
     lesson.dateText = s.sliced(pos, date.length).toString();
     lesson.when = date.when;
     lesson.timeWritten = date.timeWritten;
     pos += date.length;
-    qsizetype first = nextEntry(s, pos, true);
-    if (first < 0)
-        first = nextEntry(s, pos, false);
+    // The surname ends where the first entry starts.
+    const qsizetype first = nextEntry(s, pos, false);
     lesson.pupil = s.sliced(pos, (first < 0 ? s.size() : first) - pos).trimmed().toString();
     out.lessons.push_back(std::move(lesson));
     open = index;
@@ -140,8 +142,9 @@ void LogParser::Impl::summary(QStringView s, qint64 number, qint64 end) {
         problem(Problem::Kind::LostSummary, number, -1, s);
     } else {
         LessonRecord& lesson = out.lessons[open];
-        const auto right = std::count_if(lesson.attempts.begin(), lesson.attempts.end(),
-                                         [](const Attempt& a) { return a.outcome == Outcome::Right; });
+        const auto right =
+            std::count_if(lesson.attempts.begin(), lesson.attempts.end(),
+                          [](const Attempt& a) { return a.outcome == Outcome::Right; });
         if (right != read->correct)
             problem(Problem::Kind::CountsDisagree, number, open,
                     QStringLiteral("%1 / %2").arg(read->correct).arg(right));
@@ -169,8 +172,8 @@ void LogParser::Impl::entries(QStringView s, qsizetype pos, int lesson, qint64 n
             return;
         const qsizetype next = nextEntry(s, pos + 1, false);
         if (next < 0) {
-            problem(isCutEntry(rest) ? Problem::Kind::CutEntry : Problem::Kind::DamagedText,
-                    number, lesson, rest);
+            problem(isCutEntry(rest) ? Problem::Kind::CutEntry : Problem::Kind::DamagedText, number,
+                    lesson, rest);
             return;
         }
         problem(Problem::Kind::DamagedText, number, lesson, s.sliced(pos, next - pos));

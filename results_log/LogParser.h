@@ -4,8 +4,8 @@
 
 #include <QByteArrayView>
 #include <QDateTime>
-#include <QLocale>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -43,23 +43,23 @@ std::optional<QList<ListItem>> readWrongList(QStringView list);
 
 struct Problem {
     enum class Kind : quint8 {
-        NotResultsFile,  // nothing in the file looks like a results file
-        DamagedHeader,   // a header whose date cannot be read
-        UnknownEntry,    // an entry of the right form with an unknown code or word
-        DamagedText,     // text between entries that is not an entry
-        CutEntry,        // a line that ends inside an entry
-        DamagedSummary,  // a summary line that does not read
-        LostSummary,     // a summary with no lesson before it
-        HeaderlessLine,  // attempt entries with no lesson header before them
-        StrayLine,       // a line that is neither header, entries nor summary
-        Garbage,         // control characters or bytes that are not text
-        Utf8Text,        // lines saved in UTF-8 by another program
-        CountsDisagree,  // the summary's right answers differ from the entries
+        NotResultsFile, // nothing in the file looks like a results file
+        DamagedHeader,  // a header whose date cannot be read
+        UnknownEntry,   // an entry of the right form with an unknown code or word
+        DamagedText,    // text between entries that is not an entry
+        CutEntry,       // a line that ends inside an entry
+        DamagedSummary, // a summary line that does not read
+        LostSummary,    // a summary with no lesson before it
+        HeaderlessLine, // attempt entries with no lesson header before them
+        StrayLine,      // a line that is neither header, entries nor summary
+        Garbage,        // control characters or bytes that are not text
+        Utf8Text,       // lines saved in UTF-8 by another program
+        CountsDisagree, // the summary's right answers differ from the entries
     };
     Kind kind;
-    qint64 line = 0;   // 1-based
-    int lesson = -1;   // the lesson it belongs to, if any
-    QString excerpt;   // a short piece of the text, for the reader
+    qint64 line = 0; // 1-based
+    int lesson = -1; // the lesson it belongs to, if any
+    QString excerpt; // a short piece of the text, for the reader
 };
 
 struct LessonRecord {
@@ -71,7 +71,7 @@ struct LessonRecord {
     bool timeWritten = true;
     std::vector<Attempt> attempts;
     std::optional<LessonSummary> summary; // none: the lesson was not finished
-    qint64 endOffset = 0; // where the last line read for it ends
+    qint64 endOffset = 0;                 // where the last line read for it ends
 };
 
 struct ParsedLog {

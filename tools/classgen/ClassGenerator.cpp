@@ -31,12 +31,11 @@ const QList<ExerciseTexts>& exerciseTexts() {
 
 QList<Pupil> ClassGenerator::pupils(int count) {
     static const QStringList surnames{
-        u"Иванов"_s,   u"Смирнова"_s, u"Кузнецов"_s,  u"Попова"_s,   u"Васильев"_s,
-        u"Петрова"_s,  u"Соколов"_s,  u"Михайлова"_s, u"Новиков"_s,  u"Фёдорова"_s,
-        u"Морозов"_s,  u"Волкова"_s,  u"Алексеев"_s,  u"Лебедева"_s, u"Семёнов"_s,
-        u"Егорова"_s,  u"Павлов"_s,   u"Козлова"_s,   u"Степанов"_s, u"Николаева"_s,
-        u"Орлов"_s,    u"Андреева"_s, u"Макаров"_s,   u"Никитина"_s, u"Захаров"_s,
-        u"Зайцева"_s,  u"Соловьёв"_s, u"Борисова"_s,  u"Яковлев"_s,  u"Григорьева"_s,
+        u"Иванов"_s,   u"Смирнова"_s,  u"Кузнецов"_s, u"Попова"_s,   u"Васильев"_s, u"Петрова"_s,
+        u"Соколов"_s,  u"Михайлова"_s, u"Новиков"_s,  u"Фёдорова"_s, u"Морозов"_s,  u"Волкова"_s,
+        u"Алексеев"_s, u"Лебедева"_s,  u"Семёнов"_s,  u"Егорова"_s,  u"Павлов"_s,   u"Козлова"_s,
+        u"Степанов"_s, u"Николаева"_s, u"Орлов"_s,    u"Андреева"_s, u"Макаров"_s,  u"Никитина"_s,
+        u"Захаров"_s,  u"Зайцева"_s,   u"Соловьёв"_s, u"Борисова"_s, u"Яковлев"_s,  u"Григорьева"_s,
         u"Романов"_s,  u"Воробьёва"_s};
     QList<Pupil> out;
     for (int i = 0; i < count; ++i) {
@@ -77,7 +76,8 @@ ScriptedLesson ClassGenerator::lesson(const Pupil& pupil, const QDateTime& when,
             s.wrongList += x.code + u'/' + QString::number(tries) + u' ';
         }
         if (rightCount > 0)
-            s.correctList += u' ' + (rightCount > 1 ? QString::number(rightCount) : QString()) + x.code;
+            s.correctList +=
+                u' ' + (rightCount > 1 ? QString::number(rightCount) : QString()) + x.code;
     }
     if (finished)
         l.summary = s;

@@ -14,7 +14,8 @@ namespace {
 
 class MemorySettings : public platform::Settings {
 public:
-    QString read(const QString& section, const QString& key, const QString& fallback) const override {
+    QString read(const QString& section, const QString& key,
+                 const QString& fallback) const override {
         return values.value(section + u'/' + key, fallback);
     }
     void write(const QString& section, const QString& key, const QString& value) override {
@@ -55,7 +56,8 @@ public:
 
 struct LessonWriter::Impl {
     Impl(const QString& dataHome, Mode mode)
-        : appender(QStringLiteral("zvukolad"), dataHome, silent), buffered(mode == Mode::Buffered) {}
+        : appender(QStringLiteral("zvukolad"), dataHome, silent), buffered(mode == Mode::Buffered) {
+    }
     MemorySettings settings;
     SettingsStore store{settings};
     SetClock clock;
@@ -63,14 +65,20 @@ struct LessonWriter::Impl {
     platform::FileAppender appender;
     BufferedFile buffer;
     bool buffered;
-    platform::ResultsFile& file() { return buffered ? static_cast<platform::ResultsFile&>(buffer) : appender; }
+    platform::ResultsFile& file() {
+        return buffered ? static_cast<platform::ResultsFile&>(buffer) : appender;
+    }
 };
 
 LessonWriter::LessonWriter(const QString& dataHome, Mode mode)
     : d(std::make_unique<Impl>(dataHome, mode)) {}
-LessonWriter::~LessonWriter() { flush(); }
+LessonWriter::~LessonWriter() {
+    flush();
+}
 
-void LessonWriter::flush() { d->buffer.flush(); }
+void LessonWriter::flush() {
+    d->buffer.flush();
+}
 
 void LessonWriter::write(const QString& path, const ScriptedLesson& lesson) {
     LessonState state;
