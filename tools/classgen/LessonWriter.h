@@ -35,7 +35,8 @@ public:
     enum class Mode { Durable, Buffered };
     explicit LessonWriter(const QString& dataHome, Mode mode = Mode::Durable);
     ~LessonWriter();
-    // Appends the lesson to the file at an absolute path.
+    // Appends the lesson to the file at an absolute path (the results log
+    // sends a relative one to its default file).
     void write(const QString& path, const ScriptedLesson& lesson);
     void flush();
 

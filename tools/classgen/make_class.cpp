@@ -4,6 +4,7 @@
 #include "ClassGenerator.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -20,8 +21,8 @@ int main(int argc, char** argv) {
     classgen::LessonWriter writer(pending.path(), classgen::LessonWriter::Mode::Buffered);
     classgen::ClassGenerator generator(quint32(arg(6, 1)));
     const auto pupils = generator.pupils(arg(2, 30));
-    generator.schoolYear(writer, args[1], pupils, arg(3, 15), arg(4, 6), QDate(2025, 9, 1), 4,
-                         arg(5, 6));
+    generator.schoolYear(writer, QFileInfo(args[1]).absoluteFilePath(), pupils, arg(3, 15),
+                         arg(4, 6), QDate(2025, 9, 1), 4, arg(5, 6));
     writer.flush();
     return 0;
 }
