@@ -53,6 +53,9 @@ std::vector<LessonFacts> factsOf(const JournalFile& file, int fileIndex, const Q
         f.pupil = l.pupil;
         f.pupilKey = pupilKey(l.pupil);
         f.when = l.when;
+        if (l.when.isValid())
+            f.whenKey =
+                l.when.date().toJulianDay() * 86400 + l.when.time().msecsSinceStartOfDay() / 1000;
         f.problems = problems[i];
         int rightEntries = 0;
         for (const resultslog::Attempt& a : l.attempts) {
@@ -81,8 +84,9 @@ std::vector<LessonFacts> factsOf(const JournalFile& file, int fileIndex, const Q
             f.verdictLevel = levelOf(v);
         } else {
             f.right = rightEntries;
-            f.status = i + 1 == lessons.size() && l.when.date() == today ? LessonStatus::InProgress
-                                                                         : LessonStatus::Unfinished;
+            f.status = i + 1 == lessons.size() && f.day() == today.toJulianDay()
+                           ? LessonStatus::InProgress
+                           : LessonStatus::Unfinished;
         }
         out.push_back(std::move(f));
     }

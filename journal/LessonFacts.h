@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -31,8 +32,12 @@ struct LessonFacts {
     qint64 offset = 0;
     QString computer;
     QString pupil;
-    QString pupilKey;             // the pupil as grouped: case, spaces and ё/е ignored
-    QDateTime when;               // invalid: the date could not be read
+    QString pupilKey; // the pupil as grouped: case, spaces and ё/е ignored
+    QDateTime when;   // invalid: the date could not be read
+    // The date and time as a number that sorts like them (seconds from the
+    // Julian epoch, clock time as written); lessons without a date last.
+    qint64 whenKey = std::numeric_limits<qint64>::max();
+    qint64 day() const { return whenKey / 86400; } // Julian day
     std::optional<int> questions; // from the summary: unknown until the lesson is finished
     int right = 0;                // right at the first attempt
     std::array<ExerciseCounts, exerciseSlots> exercises{};

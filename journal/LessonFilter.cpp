@@ -39,8 +39,8 @@ bool LessonFilter::filterAcceptsRow(int row, const QModelIndex&) const {
     if (!pupil_.isEmpty() && !f.pupilKey.contains(pupil_))
         return false;
     if (from_.isValid() || to_.isValid()) {
-        const QDate day = f.when.date();
-        if (!day.isValid() || (from_.isValid() && day < from_) || (to_.isValid() && day > to_))
+        if (!f.when.isValid() || (from_.isValid() && f.day() < from_.toJulianDay()) ||
+            (to_.isValid() && f.day() > to_.toJulianDay()))
             return false;
     }
     return exercise_ < 0 || f.exercises[exercise_].attempts() > 0;
@@ -51,8 +51,8 @@ bool LessonFilter::lessThan(const QModelIndex& left, const QModelIndex& right) c
     const LessonFacts& b = lessons()->lesson(right.row());
     switch (left.column()) {
     case LessonModel::When:
-        if (a.when != b.when)
-            return a.when < b.when;
+        if (a.whenKey != b.whenKey)
+            return a.whenKey < b.whenKey;
         break;
     case LessonModel::Pupil:
         if (a.pupilKey != b.pupilKey)

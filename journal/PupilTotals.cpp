@@ -10,12 +10,15 @@ std::vector<PupilTotal> pupilTotals(const std::vector<const LessonFacts*>& lesso
     QHash<QString, size_t> index;
     std::vector<PupilTotal> totals;
     std::vector<QString> keys;
+    std::vector<qint64> lastKey, lastFinishedKey;
     for (const LessonFacts* f : lessons) {
         auto it = index.find(f->pupilKey);
         if (it == index.end()) {
             it = index.insert(f->pupilKey, totals.size());
             totals.emplace_back();
             keys.push_back(f->pupilKey);
+            lastKey.push_back(0);
+            lastFinishedKey.push_back(0);
         }
         PupilTotal& t = totals[*it];
         ++t.lessons;
@@ -28,13 +31,14 @@ std::vector<PupilTotal> pupilTotals(const std::vector<const LessonFacts*>& lesso
             t.wrong += c.wrong;
             t.gaveUp += c.gaveUp;
         }
-        if (t.pupil.isEmpty() || !t.last.isValid() || f->when >= t.last) {
+        if (t.pupil.isEmpty() || f->whenKey >= lastKey[*it]) {
             t.pupil = f->pupil;
             t.last = f->when;
+            lastKey[*it] = f->whenKey;
         }
-        if (f->questions && (t.lastVerdict.isEmpty() || f->when >= t.lastFinished)) {
+        if (f->questions && (t.lastVerdict.isEmpty() || f->whenKey >= lastFinishedKey[*it])) {
             t.lastVerdict = f->verdict;
-            t.lastFinished = f->when;
+            lastFinishedKey[*it] = f->whenKey;
         }
     }
     std::vector<size_t> order(totals.size());

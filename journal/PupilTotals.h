@@ -16,8 +16,7 @@ struct PupilTotal {
     int questions = 0, right = 0;
     int wrong = 0, gaveUp = 0;
     QDateTime last;
-    QString lastVerdict;
-    QDateTime lastFinished; // of lastVerdict
+    QString lastVerdict; // of the last finished lesson
     int percent() const { return questions > 0 ? (right * 100 + questions / 2) / questions : -1; }
 };
 

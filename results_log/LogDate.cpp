@@ -67,23 +67,30 @@ int readNumber(QStringView text, qsizetype& pos, int minDigits, int maxDigits) {
     return digits >= minDigits ? value : -1;
 }
 
-// The longest of the names at pos; its number (1-based), or -1.
-int readName(QStringView text, qsizetype& pos, const QLocale& locale, bool months, int width) {
-    const QLocale::FormatType type = width == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+// The longest of the names at pos; its number (1-based), or -1. Each number
+// has a name and a standalone name.
+int readName(QStringView text, qsizetype& pos, const QStringList& names) {
     int best = -1;
     qsizetype bestLength = 0;
-    for (int i = 1; i <= (months ? 12 : 7); ++i) {
-        for (const QString& name :
-             {months ? locale.monthName(i, type) : locale.dayName(i, type),
-              months ? locale.standaloneMonthName(i, type) : locale.standaloneDayName(i, type)}) {
-            if (name.size() > bestLength && text.sliced(pos).startsWith(name)) {
-                best = i;
-                bestLength = name.size();
-            }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        if (name.size() > bestLength && text.sliced(pos).startsWith(name)) {
+            best = int(i / 2) + 1;
+            bestLength = name.size();
         }
     }
     pos += bestLength;
     return best;
+}
+
+QStringList namesOf(const QLocale& locale, bool months, int width) {
+    const QLocale::FormatType type = width == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+    QStringList names;
+    for (int i = 1; i <= (months ? 12 : 7); ++i) {
+        names << (months ? locale.monthName(i, type) : locale.dayName(i, type))
+              << (months ? locale.standaloneMonthName(i, type) : locale.standaloneDayName(i, type));
+    }
+    return names;
 }
 
 // The date written in the form at the start of text: its length, or 0.
@@ -108,12 +115,12 @@ qsizetype readDate(const Form& form, QStringView text, QDate& date) {
                 return 0;
             break;
         case Token::MonthName:
-            month = readName(text, pos, form.locale, true, t.width);
+            month = readName(text, pos, form.months);
             if (month < 0)
                 return 0;
             break;
         case Token::DayName:
-            if (readName(text, pos, form.locale, false, t.width) < 0)
+            if (readName(text, pos, form.days) < 0)
                 return 0;
             break;
         case Token::Year:
@@ -199,8 +206,17 @@ LogDateReader::LogDateReader(const QLocale& preferred) {
         if (added.contains(format))
             continue;
         added.insert(format);
-        if (auto tokens = tokensOf(format))
-            forms_.push_back({std::move(*tokens), locale});
+        auto tokens = tokensOf(format);
+        if (!tokens)
+            continue;
+        Form form{std::move(*tokens), {}, {}};
+        for (const Token& t : form.tokens) {
+            if (t.kind == Token::MonthName)
+                form.months = namesOf(locale, true, t.width);
+            if (t.kind == Token::DayName)
+                form.days = namesOf(locale, false, t.width);
+        }
+        forms_.push_back(std::move(form));
     }
 }
 

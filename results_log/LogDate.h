@@ -34,7 +34,9 @@ public:
     };
     struct Form {
         std::vector<Token> tokens;
-        QLocale locale; // month and day names
+        // Month names (index 0 is January) and day names of its locale, in the
+        // forms its format writes; only where the format has them.
+        QStringList months, days;
     };
 
 private:

@@ -1,6 +1,7 @@
 #include "results_log/LogExercises.h"
 
-#include <QHash>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -41,22 +42,36 @@ QString foldLookAlikes(QStringView code) {
 
 namespace {
 
-using CodeIndex = QHash<QString, quint8>;
+// Codes folded, with their exercise: a handful, looked up once per entry.
+using CodeIndex = std::vector<std::pair<QString, quint8>>;
 
 CodeIndex indexOf(QStringList LogExercise::*codes) {
     CodeIndex index;
     const auto& exercises = logExercises();
     for (qsizetype i = 0; i < exercises.size(); ++i) {
         for (const QString& code : exercises[i].*codes)
-            index.insert(foldLookAlikes(code), quint8(i));
+            index.emplace_back(foldLookAlikes(code), quint8(i));
     }
     return index;
 }
 
 quint8 lookUp(const CodeIndex& index, QStringView code) {
-    if (code.isEmpty() || code.size() > 6)
+    constexpr qsizetype longest = 6;
+    if (code.isEmpty() || code.size() > longest)
         return unknownExercise;
-    return index.value(foldLookAlikes(code), unknownExercise);
+    static const QString latin = QStringLiteral("ABCEHKMOPTXaceopxy");
+    static const QString cyrillic = QStringLiteral("АВСЕНКМОРТХасеорху");
+    char16_t folded[longest];
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const qsizetype at = code[i].unicode() < 0x80 ? latin.indexOf(code[i]) : -1;
+        folded[i] = at >= 0 ? cyrillic[at].unicode() : code[i].unicode();
+    }
+    const QStringView key(folded, code.size());
+    for (const auto& [known, exercise] : index) {
+        if (known.size() == key.size() && known.back() == key.back() && known == key)
+            return exercise;
+    }
+    return unknownExercise;
 }
 
 } // namespace

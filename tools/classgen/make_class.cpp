@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         return 64;
     }
     auto arg = [&](int i, int fallback) { return args.size() > i ? args[i].toInt() : fallback; };
+    QLocale::setDefault(
+        QLocale(QLocale::Russian, QLocale::Russia)); // dates as a Russian school writes them
     QTemporaryDir pending;
     classgen::LessonWriter writer(pending.path(), classgen::LessonWriter::Mode::Buffered);
     classgen::ClassGenerator generator(quint32(arg(6, 1)));
