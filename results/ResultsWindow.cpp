@@ -2,7 +2,7 @@
 
 #include "lesson/Lesson.h"
 #include "lesson/state/WindowNames.h"
-#include "results/Verdict.h"
+#include "results/verdict/Verdict.h"
 #include "widgets/Frame.h"
 #include "widgets/Label.h"
 #include "widgets/Look.h"

@@ -43,7 +43,7 @@ QString LogHeader(const QString& dateTime, const QString& studentName) {
     return LogRecord()
         .lineEnd()
         .lineEnd()
-        .text(QStringLiteral("Звуколад"), LogRecord::Then::Tab)
+        .text(logtext::title.toString(), LogRecord::Then::Tab)
         .text(dateTime)
         .text(studentName)
         .str();
@@ -57,13 +57,13 @@ QString LogSummary(qint64 questionCount, qint64 correctCount, const QString& cor
                    const QString& wrongList) {
     return LogRecord()
         .lineEnd()
-        .text(QStringLiteral(" Общее количество вопросов: "))
+        .text(logtext::questions.toString())
         .number(questionCount)
-        .text(QStringLiteral(" Количество правильных ответов:"))
+        .text(logtext::correct.toString())
         .number(correctCount)
-        .text(QStringLiteral(", правильные ответы: "))
+        .text(logtext::correctList.toString())
         .text(correctList)
-        .text(QStringLiteral(", неправильные ответы: "))
+        .text(logtext::wrongList.toString())
         .text(wrongList, LogRecord::Then::LineEnd)
         .str();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Builds the text of one results-log record item by item. After each item
 // comes a separator: nothing, tabulation to the next print zone (zones are 14
@@ -23,6 +24,16 @@ private:
     QString out_;
     int column_ = 0;
 };
+
+// The fixed texts of the records: the writer puts them in, the parser looks
+// for them.
+namespace logtext {
+inline constexpr QStringView title = u"Звуколад";
+inline constexpr QStringView questions = u" Общее количество вопросов: ";
+inline constexpr QStringView correct = u" Количество правильных ответов:";
+inline constexpr QStringView correctList = u", правильные ответы: ";
+inline constexpr QStringView wrongList = u", неправильные ответы: ";
+} // namespace logtext
 
 // How the log writes a number: " 12 ".
 QString LogNumber(qint64 value);

@@ -241,7 +241,11 @@ e2e_start() {
     # -noreset: screenshots connect and leave before the program starts, and a
     # server that resets when its last client leaves refuses the next
     # connection for a moment.
-    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+    # E2E_XVFB_SCREENS: more screens ("-screen 1 1280x800x24") for a second
+    # program that must not be covered by the first.
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 5 -screen 0 "${size}x24" ${E2E_XVFB_SCREENS:-} -nolisten tcp -noreset \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_until 10 "Xvfb to start" test -s "$E2E_TMP/displayfd"
     export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd")"

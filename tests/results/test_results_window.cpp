@@ -2,7 +2,7 @@
 // file, the print dialogue, the viewing mode and the ways out.
 
 #include "../lesson/MenuRun.h"
-#include "results/Verdict.h"
+#include "results/verdict/Verdict.h"
 #include "widgets/Label.h"
 #include "widgets/Shape.h"
 

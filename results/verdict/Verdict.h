@@ -6,9 +6,12 @@
 // The verdict of a lesson from its two counters.
 struct Verdict {
     enum class Picture { None, Laughing, Crying };
+    // Which of the four verdicts it is, lowest to highest.
+    enum class Grade { TooFew, Low, Middle, High };
     QString text;
     QString sound; // empty: no verdict sound
     Picture picture = Picture::None;
+    Grade grade = Grade::TooFew;
 };
 
 // CorrectCount / QuestionCount, worked out in double precision and kept in
