@@ -4,9 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace journal {
+
+Journal::Journal(const QLocale& preferred) : preferred_(preferred) {}
+Journal::~Journal() = default;
 
 void Journal::setSources(const QStringList& paths) {
     sources_.clear();
@@ -36,7 +42,8 @@ void Journal::nameFiles() {
     }
 }
 
-bool Journal::reread(JournalFile& file) {
+// Whether the file's size or time differ from its last reading; notes the new ones.
+bool Journal::changed(JournalFile& file) const {
     const QFileInfo info(file.path);
     const bool exists = info.exists();
     const qint64 size = exists ? info.size() : -2;
@@ -45,8 +52,30 @@ bool Journal::reread(JournalFile& file) {
         return false;
     file.size = size;
     file.modified = modified;
-    file.log = resultslog::parseLogFile(file.path, &file.error, parser_);
     return true;
+}
+
+// Reads the files at the indexes, several at once: a class's files are
+// independent, and reading one is mostly decoding and parsing.
+void Journal::readAll(const QList<int>& indexes) {
+    const size_t threads =
+        std::min<size_t>(size_t(std::max(1, QThread::idealThreadCount())), size_t(indexes.size()));
+    while (parsers_.size() < threads)
+        parsers_.push_back(std::make_unique<resultslog::LogParser>(preferred_));
+    std::atomic<qsizetype> next{0};
+    auto work = [&](resultslog::LogParser& parser) {
+        for (qsizetype i = next++; i < indexes.size(); i = next++) {
+            JournalFile& file = files_[size_t(indexes[i])];
+            file.log = resultslog::parseLogFile(file.path, &file.error, parser);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work, std::ref(*parsers_[t]));
+    if (threads > 0)
+        work(*parsers_[0]);
+    for (std::thread& h : helpers)
+        h.join();
 }
 
 QList<int> Journal::refresh() {
@@ -77,9 +106,10 @@ QList<int> Journal::refresh() {
         nameFiles();
     QList<int> read;
     for (size_t i = 0; i < files_.size(); ++i) {
-        if (reread(files_[i]))
+        if (changed(files_[i]))
             read << int(i);
     }
+    readAll(read);
     return read;
 }
 

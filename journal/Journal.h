@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace journal {
@@ -26,7 +27,8 @@ struct JournalFile {
 // error and no lessons, so the indexes stay valid.
 class Journal {
 public:
-    explicit Journal(const QLocale& preferred = QLocale()) : parser_(preferred) {}
+    explicit Journal(const QLocale& preferred = QLocale());
+    ~Journal();
 
     void setSources(const QStringList& paths);
     const QStringList& sources() const { return sources_; }
@@ -41,11 +43,15 @@ public:
     const std::vector<JournalFile>& files() const { return files_; }
 
 private:
-    bool reread(JournalFile& file);
+    bool changed(JournalFile& file) const;
+    void readAll(const QList<int>& indexes);
     void addFile(const QString& path);
     void nameFiles();
 
-    resultslog::LogParser parser_;
+    QLocale preferred_;
+    // One parser for each reading thread: a parser keeps what it has learnt
+    // of the dates' forms, and is not shared between threads.
+    std::vector<std::unique_ptr<resultslog::LogParser>> parsers_;
     QStringList sources_;
     QStringList sourceErrors_;
     std::vector<JournalFile> files_;

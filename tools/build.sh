@@ -10,7 +10,9 @@ mode="${1:-run}"
 build_dir="${BUILD_DIR:-build}"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6-qpa-plugins
-          libcanberra-dev libsmbclient-dev fonts-noto-core fonts-liberation2 fonts-crosextra-caladea)
+          libcanberra-dev libsmbclient-dev fonts-noto-core fonts-liberation2 fonts-crosextra-caladea
+          # Qt's own dialogs (files, printing) in Russian
+          qt6-translations-l10n)
 if [ "$mode" = test ]; then
     packages+=(xvfb xauth xdotool x11-utils xclip imagemagick poppler-utils samba smbclient
                # window managers for the end-to-end tests (xfwm4 reads its
