@@ -25,4 +25,10 @@ double widthForHeight(const Drawing& drawing, double height) {
     return notation::LaidDrawing(drawing).widthForHeight(height);
 }
 
+PictureData questionPicture(const QString& name, Drawing drawing, double top, double height) {
+    PictureData picture{name, {}, std::move(drawing)};
+    picture.rect = QRectF(0, top, widthForHeight(picture.drawing, height), height);
+    return picture;
+}
+
 } // namespace exercises

@@ -21,4 +21,8 @@ widgets::Picture* makePicture(QWidget* parent, const PictureData& desc);
 // The width in twips that keeps the drawing's proportions at the given height.
 double widthForHeight(const Drawing& drawing, double height);
 
+// A question's picture: at the left of its panel, `top` down, `height` high
+// and as wide as the drawing's proportions make it.
+PictureData questionPicture(const QString& name, Drawing drawing, double top, double height);
+
 } // namespace exercises

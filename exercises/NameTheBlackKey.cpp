@@ -20,9 +20,8 @@ TypedQuestion question(int number, Letter left) {
     notation::KeyboardModel m = keyboard(pitch(Letter::E, 3), pitch(Letter::B, 5));
     const int key = pitch(left, 4, 1).midi();
     colourEvery(m, pitchClass(key));
-    PictureData picture{QString(QLatin1Char("CDEFGAB"[static_cast<int>(left)])), {}, m};
-    picture.rect =
-        QRectF(0, pictureTop, widthForHeight(picture.drawing, pictureHeight), pictureHeight);
+    const PictureData picture = questionPicture(
+        QString(QLatin1Char("CDEFGAB"[static_cast<int>(left)])), m, pictureTop, pictureHeight);
     return {number, picture, {sharpName(key), flatName(key)}};
 }
 

@@ -22,9 +22,8 @@ notation::KeyboardModel threeOctaves() {
 TypedQuestion question(int number, Letter letter, const char* answer) {
     notation::KeyboardModel m = threeOctaves();
     colourEvery(m, pitchClass(pitch(letter, 4).midi()));
-    PictureData picture{QString(QLatin1Char("CDEFGAB"[static_cast<int>(letter)])), {}, m};
-    picture.rect =
-        QRectF(0, pictureTop, widthForHeight(picture.drawing, pictureHeight), pictureHeight);
+    const PictureData picture = questionPicture(
+        QString(QLatin1Char("CDEFGAB"[static_cast<int>(letter)])), m, pictureTop, pictureHeight);
     return {number, picture, {QString::fromUtf8(answer)}};
 }
 

@@ -64,9 +64,8 @@ notation::StaffModel namedSigns() {
 }
 
 TypedQuestion question(int number, const Pitch& p, const char* answer) {
-    PictureData picture{QStringLiteral("Picture%1").arg(number), {}, oneNote(p)};
-    picture.rect =
-        QRectF(0, pictureTop, widthForHeight(picture.drawing, pictureHeight), pictureHeight);
+    const PictureData picture = questionPicture(QStringLiteral("Picture%1").arg(number), oneNote(p),
+                                                pictureTop, pictureHeight);
     return {number, picture, {QString::fromUtf8(answer)}};
 }
 } // namespace

@@ -51,9 +51,8 @@ notation::StaffModel restChart() {
 
 TypedQuestion question(int number, Duration d, const char* word) {
     // Question n shows picture n + 1.
-    PictureData picture{QStringLiteral("Picture%1").arg(number + 1), {}, oneRest(d)};
-    picture.rect =
-        QRectF(0, pictureTop, widthForHeight(picture.drawing, pictureHeight), pictureHeight);
+    const PictureData picture = questionPicture(QStringLiteral("Picture%1").arg(number + 1),
+                                                oneRest(d), pictureTop, pictureHeight);
     const QString lower = QString::fromUtf8(word);
     return {number, picture, {lower.at(0).toUpper() + lower.mid(1), lower}};
 }
