@@ -1,9 +1,12 @@
 // Звуколад: the program starts on the start window; everything else happens in
-// the windows' event handlers.
+// the windows' event handlers. Without a window it answers --help and
+// --version.
 
+#include "app/CommandLine.h"
 #include "app/Windows.h"
 
 #include "assets/Fonts.h"
+#include "platform/Terminal.h"
 #include "widgets/Accessibility.h"
 
 #include <QApplication>
@@ -23,6 +26,11 @@ bool haveDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (platform::hasOptions(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        app.setApplicationVersion(QStringLiteral(ZV_VERSION));
+        return answerOptions(app.arguments());
+    }
     if (!haveDisplay()) {
         std::fputs("Звуколад: нет графического дисплея (переменная DISPLAY не задана).\n"
                    "Запустите программу в графическом сеансе или под виртуальным экраном:\n"
@@ -31,6 +39,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(ZV_VERSION));
     fonts::registerTextFonts();
     widgets::installAccessibility();
     QApplication::setFont(look::arial());

@@ -3,6 +3,7 @@
 
 #include "journal/CommandLine.h"
 #include "journal/JournalWindow.h"
+#include "platform/Terminal.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,10 +24,7 @@ bool haveDisplay() {
 #endif
 }
 
-void print(std::FILE* to, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
-}
+using platform::print;
 
 int withoutWindow(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -52,7 +50,9 @@ int withoutWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (journal::runsWithoutWindow(argc, argv))
+    // The window takes no options: any option is answered without one (an
+    // unknown option with its error message).
+    if (platform::hasOptions(argc, argv))
         return withoutWindow(argc, argv);
     if (!haveDisplay()) {
         std::fputs("Журнал Звуколада: нет графического дисплея (переменная DISPLAY не задана).\n"
