@@ -10,6 +10,7 @@
 #include "widgets/Accessibility.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(ZV_VERSION));
+    // Docks and task lists find the menu entry, and its icon, by this name.
+    app.setDesktopFileName(QStringLiteral("zvukolad"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/zvukolad.svg")));
     fonts::registerTextFonts();
     widgets::installAccessibility();
     QApplication::setFont(look::arial());

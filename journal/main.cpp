@@ -6,6 +6,7 @@
 #include "platform/Terminal.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QStringLiteral(ZV_VERSION));
     app.setApplicationDisplayName(QStringLiteral("Журнал Звуколада"));
     app.setDesktopFileName(QStringLiteral("zvukolad-journal"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/zvukolad-journal.svg")));
     // Qt's own dialogs (files, printing) in Russian, where its translations are installed.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
