@@ -15,16 +15,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZV_HOMEPAGE}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[music notation tutor for school pupils
- Zvukolad (Звуколад) teaches and tests the basics of music notation, in
- Russian: notes on the treble and bass staves, note and rest durations, piano
- keys, intervals, chords, meter and key signatures, in sixteen exercises. A
- pupil answers by typing, by clicking a note or a key, or by choosing one of
- four options, and every attempt is appended to the teacher's results file.
- .
- Installed from this package, every pupil account of the computer (the
- accounts in the group zvukolad) writes to one results file of the computer.
- The teacher's journal, zvukolad-journal, shows the lessons of a class.]=])
+# The long description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Zvukolad (Звуколад) teaches and tests the basics of music notation, in
+Russian: notes on the treble and bass staves, note and rest durations, piano
+keys, intervals, chords, meter and key signatures, in sixteen exercises. A
+pupil answers by typing, by clicking a note or a key, or by choosing one of
+four options, and every attempt is appended to the teacher's results file.
+
+Installed from this package, every pupil account of the computer (the
+accounts in the group zvukolad) writes to one results file of the computer.
+The teacher's journal, zvukolad-journal, shows the lessons of a class.]=])
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # passwd: the group is made by the maintainer scripts. libsmbclient: results
 # files in a shared folder of the teacher's computer (loaded when needed).
