@@ -152,6 +152,10 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         for (const QString& f : {dir_.path(), dir_.path() + "/computer"})
             QVERIFY(::chmod(QFile::encodeName(f).constData(), 0755) == 0);
+        // A copy of the helper that the other users may run wherever the
+        // build folder is.
+        const QString helper = dir_.path() + "/outbox_helper";
+        QVERIFY(QFile::exists(helper) || QFile::copy(ZV_OUTBOX_HELPER, helper));
         for (const QString& f : {drives, drives + "/C", folder}) {
             QVERIFY(::chown(QFile::encodeName(f).constData(), ::geteuid(), group) == 0);
             QVERIFY(::chmod(QFile::encodeName(f).constData(), 03770) == 0);
@@ -175,7 +179,7 @@ private slots:
                              "--regid=" + QString::number(account),
                              "--groups=" + QString::number(group)};
             writers[w].start("sh", QStringList{"-c", "umask 077 && exec \"$@\"", "sh"} + asAccount +
-                                       QStringList{ZV_OUTBOX_HELPER, "append"} +
+                                       QStringList{helper, "append"} +
                                        helperArguments(home, {R"(C:\Program Files\ms.txt)",
                                                               w == 0 ? "A" : "B", "200", drives}));
         }
