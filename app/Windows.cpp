@@ -41,7 +41,9 @@ platform::TargetOpener resultsFiles(int smbPort) {
 struct Program::RealServices {
     explicit RealServices(const Options& options)
         : appName(platform::applicationName()), dataHome(platform::dataHome()), settings(appName),
-          resultsFile(appName, dataHome, messages, resultsFiles(options.smbPort)),
+          resultsFile(
+              appName, dataHome, messages, resultsFiles(options.smbPort),
+              platform::drivesFolder(appName, dataHome, QCoreApplication::applicationDirPath())),
           sounds(appName, dataHome, QCoreApplication::applicationDirPath()),
           ending(settings, [] { widgets::Form::allowClosing(); }),
           printer(platform::PrinterA5::Options{

@@ -1,12 +1,16 @@
 // Звуколад: the program starts on the start window; everything else happens in
-// the windows' event handlers.
+// the windows' event handlers. Without a window it answers --help and
+// --version.
 
+#include "app/CommandLine.h"
 #include "app/Windows.h"
 
 #include "assets/Fonts.h"
+#include "platform/Terminal.h"
 #include "widgets/Accessibility.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +27,11 @@ bool haveDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (platform::hasOptions(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        app.setApplicationVersion(QStringLiteral(ZV_VERSION));
+        return answerOptions(app.arguments());
+    }
     if (!haveDisplay()) {
         std::fputs("Звуколад: нет графического дисплея (переменная DISPLAY не задана).\n"
                    "Запустите программу в графическом сеансе или под виртуальным экраном:\n"
@@ -31,6 +40,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(ZV_VERSION));
+    // Docks and task lists find the menu entry, and its icon, by this name.
+    app.setDesktopFileName(QStringLiteral("zvukolad"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/zvukolad.svg")));
     fonts::registerTextFonts();
     widgets::installAccessibility();
     QApplication::setFont(look::arial());

@@ -3,28 +3,21 @@
 #include "journal/Csv.h"
 #include "journal/Journal.h"
 #include "journal/Texts.h"
+#include "platform/Terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace journal {
 
-bool russianUser() {
-    return QLocale().language() == QLocale::Russian;
-}
-
 namespace {
 
-QString tr(const char* russian, const char* english) {
-    return russianUser() ? QString::fromUtf8(russian) : QString::fromUtf8(english);
-}
+using platform::print;
 
-void print(std::FILE* to, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+QString tr(const char* russian, const char* english) {
+    return platform::inUserLanguage(russian, english);
 }
 
 // Why a path named on the command line cannot be read; empty when it can.
@@ -46,38 +39,22 @@ QString unreadable(const QString& path) {
 
 } // namespace
 
-bool runsWithoutWindow(int argc, char** argv) {
-    // The window takes no options: any option is answered without one (an
-    // unknown option with its error message).
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-' && argv[i][1] != '\0')
-            return true;
-    }
-    return false;
-}
-
 CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption csv(QStringLiteral("csv"));
-    const QCommandLineOption help(
-        QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({csv, help, version});
+    const platform::StandardOptions standard;
+    parser.addOptions({csv, standard.help, standard.version});
     parser.addPositionalArgument(QStringLiteral("paths"), QString());
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.mode = CommandLine::Mode::Error;
-        const QStringList unknown = parser.unknownOptionNames();
-        line.error =
-            unknown.isEmpty()
-                ? parser.errorText()
-                : tr("неизвестный параметр «%1»", "unknown option '%1'").arg(unknown.first());
+        line.error = platform::refusal(parser);
         return line;
     }
     line.paths = parser.positionalArguments();
-    if (parser.isSet(help)) {
+    if (parser.isSet(standard.help)) {
         line.mode = CommandLine::Mode::Help;
-    } else if (parser.isSet(version)) {
+    } else if (parser.isSet(standard.version)) {
         line.mode = CommandLine::Mode::Version;
     } else if (parser.isSet(csv)) {
         line.mode = CommandLine::Mode::Csv;

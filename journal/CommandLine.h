@@ -13,15 +13,9 @@ struct CommandLine {
     QString error; // Mode::Error: what is wrong, in the user's language
 };
 
-// Whether the user's language is Russian (the messages are in Russian then,
-// in English otherwise).
-bool russianUser();
-
-// Reads the arguments (the program's name first).
+// Reads the arguments (the program's name first). Messages are in the user's
+// language (platform/Terminal.h), and so is helpText().
 CommandLine readCommandLine(const QStringList& arguments);
-// Whether the arguments ask for something done without a window (help,
-// version, CSV, or an option it does not know): no display is needed then.
-bool runsWithoutWindow(int argc, char** argv);
 
 QString helpText();
 QString versionText();

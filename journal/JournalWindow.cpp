@@ -8,6 +8,7 @@
 #include "platform/ResultsPath.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -267,7 +268,9 @@ QString JournalWindow::defaultResultsFile() {
     QString path = settings.read(QStringLiteral("Position"), QStringLiteral("ff"), QString());
     if (path.isEmpty() || !platform::resultsPathProblem(path).isEmpty())
         path = QStringLiteral("C:\\Program Files\\ms.txt");
-    return platform::resolveResultsPath(path, app, platform::dataHome()).path;
+    const QString drives =
+        platform::drivesFolder(app, platform::dataHome(), QCoreApplication::applicationDirPath());
+    return platform::resolveResultsPath(path, drives).path;
 }
 
 } // namespace journal

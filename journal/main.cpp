@@ -3,8 +3,10 @@
 
 #include "journal/CommandLine.h"
 #include "journal/JournalWindow.h"
+#include "platform/Terminal.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -23,10 +25,7 @@ bool haveDisplay() {
 #endif
 }
 
-void print(std::FILE* to, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
-}
+using platform::print;
 
 int withoutWindow(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -52,7 +51,9 @@ int withoutWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (journal::runsWithoutWindow(argc, argv))
+    // The window takes no options: any option is answered without one (an
+    // unknown option with its error message).
+    if (platform::hasOptions(argc, argv))
         return withoutWindow(argc, argv);
     if (!haveDisplay()) {
         std::fputs("Журнал Звуколада: нет графического дисплея (переменная DISPLAY не задана).\n"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QStringLiteral(ZV_VERSION));
     app.setApplicationDisplayName(QStringLiteral("Журнал Звуколада"));
     app.setDesktopFileName(QStringLiteral("zvukolad-journal"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/zvukolad-journal.svg")));
     // Qt's own dialogs (files, printing) in Russian, where its translations are installed.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

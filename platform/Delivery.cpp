@@ -5,10 +5,8 @@
 
 namespace platform {
 
-Delivery::Delivery(const PendingJournal& journal, TargetOpener opener, QString appName,
-                   QString dataHome)
-    : journal_(journal), opener_(std::move(opener)), appName_(std::move(appName)),
-      dataHome_(std::move(dataHome)) {}
+Delivery::Delivery(const PendingJournal& journal, TargetOpener opener, QString drives)
+    : journal_(journal), opener_(std::move(opener)), drives_(std::move(drives)) {}
 
 int Delivery::Pass::waitingRecords() const {
     int n = 0;
@@ -18,7 +16,7 @@ int Delivery::Pass::waitingRecords() const {
 }
 
 ResultsTarget Delivery::resolve(const QString& path) const {
-    return resolveResultsPath(path, appName_, dataHome_);
+    return resolveResultsPath(path, drives_);
 }
 
 QList<Delivery::Waiting> Delivery::waitingByFile(const JournalContent& content) const {

@@ -38,7 +38,8 @@ struct WaitingFile {
 // One deliverer at a time: the caller holds the journal's turn.
 class Delivery {
 public:
-    Delivery(const PendingJournal& journal, TargetOpener opener, QString appName, QString dataHome);
+    // Drive paths are resolved under the folder `drives`.
+    Delivery(const PendingJournal& journal, TargetOpener opener, QString drives);
 
     // At most this many records go into one file before its lock is let go.
     void setBatchLimit(int records) { batchLimit_ = records; }
@@ -85,8 +86,7 @@ private:
 
     const PendingJournal& journal_;
     TargetOpener opener_;
-    QString appName_;
-    QString dataHome_;
+    QString drives_;
     int batchLimit_ = 64;
     int pieceSize_ = 0;
     std::function<void(DeliveryStep)> trace_;

@@ -1,6 +1,8 @@
 #include "platform/FileAppender.h"
 
+#include "platform/Paths.h"
 #include "platform/PendingRecords.h"
+#include "platform/RawFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -43,10 +45,11 @@ QString where(const QString& path, const QString& localPath) {
 } // namespace
 
 FileAppender::FileAppender(QString appName, QString dataHome, Messages& messages,
-                           TargetOpener opener)
-    : appName_(std::move(appName)), dataHome_(std::move(dataHome)), messages_(messages),
-      outbox_(appName_, dataHome_, std::move(opener)) {
-    QDir().mkpath(defaultResultsFolder(appName_, dataHome_));
+                           TargetOpener opener, QString drives)
+    : appName_(std::move(appName)), dataHome_(std::move(dataHome)),
+      drives_(drives.isEmpty() ? accountDrives(appName_, dataHome_) : std::move(drives)),
+      messages_(messages), outbox_(appName_, dataHome_, drives_, std::move(opener)) {
+    RawFile::makeFolders(defaultResultsFolder(drives_));
     QObject::connect(outbox_.events(), &OutboxWorker::refused, &context_,
                      [this](const QString& path, const QString& localPath, const QString& reason) {
                          tellRefused(path, localPath, reason);

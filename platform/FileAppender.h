@@ -16,7 +16,8 @@ namespace platform {
 QByteArray toWindows1251(const QString& text);
 
 // The results file of the program. Paths are resolved as resolveResultsPath()
-// says, under <dataHome>/<appName>. append() keeps the record in the outbox
+// says, drive paths under `drives` (by default the account's own folder,
+// <dataHome>/<appName>/drives). append() keeps the record in the outbox
 // (the journal in <dataHome>/<appName>/outbox) and returns at once; the
 // outbox's thread delivers it to its file, in order. The first file that
 // refuses its records is told through Messages, and so is a journal that
@@ -24,7 +25,7 @@ QByteArray toWindows1251(const QString& text);
 class FileAppender : public ResultsFile {
 public:
     FileAppender(QString appName, QString dataHome, Messages& messages,
-                 TargetOpener opener = openLocalOnly);
+                 TargetOpener opener = openLocalOnly, QString drives = {});
     ~FileAppender() override;
 
     // True when the record is kept on this computer's disk (or delivered);
@@ -54,6 +55,7 @@ private:
 
     QString appName_;
     QString dataHome_;
+    QString drives_;
     Messages& messages_;
     QObject context_; // receives the outbox's news on this thread
     Outbox outbox_;

@@ -174,9 +174,9 @@ void OutboxWorker::schedule(const OutboxStatus& status) {
         timer_->start(int(qMax<qint64>(wait, 10)));
 }
 
-Outbox::Outbox(QString appName, QString dataHome, TargetOpener opener)
+Outbox::Outbox(QString appName, QString dataHome, QString drives, TargetOpener opener)
     : journal_(dataHome + QLatin1Char('/') + appName + QStringLiteral("/outbox")),
-      delivery_(journal_, std::move(opener), appName, dataHome), prepared_(journal_.prepare()),
+      delivery_(journal_, std::move(opener), std::move(drives)), prepared_(journal_.prepare()),
       worker_(new OutboxWorker(*this)) {
     thread_.setObjectName(QStringLiteral("results outbox"));
     worker_->moveToThread(&thread_);

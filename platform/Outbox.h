@@ -77,7 +77,9 @@ private:
 // events() can connect first), not even what earlier runs left.
 class Outbox {
 public:
-    Outbox(QString appName, QString dataHome, TargetOpener opener);
+    // The journal is kept in <dataHome>/<appName>/outbox; drive paths lead
+    // into the folder `drives`.
+    Outbox(QString appName, QString dataHome, QString drives, TargetOpener opener);
     ~Outbox();
 
     const PendingJournal& journal() const { return journal_; }

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,6 +30,34 @@ QString dataHome() {
 
 QString configHome() {
     return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
+QString accountDrives(const QString& appName, const QString& dataHome) {
+    return dataHome + QLatin1Char('/') + appName + QStringLiteral("/drives");
+}
+
+QString computerDrives(const QString& appName, const QString& programFolder) {
+    QFile named(programFolder + QStringLiteral("/../share/") + appName +
+                QStringLiteral("/drives-folder"));
+    if (!named.open(QIODevice::ReadOnly))
+        return {};
+    const QString line = QString::fromUtf8(named.readLine(4096)).trimmed();
+    if (line.isEmpty() || !QDir::isAbsolutePath(line))
+        return {};
+    const QString folder = QDir::cleanPath(line);
+    // With the rights this process has now (its effective ids and
+    // capabilities), as the files will be opened.
+    const QByteArray name = QFile::encodeName(folder);
+    if (!QFileInfo(folder).isDir() ||
+        ::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return {};
+    return folder;
+}
+
+QString drivesFolder(const QString& appName, const QString& dataHome,
+                     const QString& programFolder) {
+    const QString computer = computerDrives(appName, programFolder);
+    return computer.isEmpty() ? accountDrives(appName, dataHome) : computer;
 }
 
 } // namespace platform

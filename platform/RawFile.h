@@ -40,6 +40,11 @@ public:
     bool sync();
     void close();
 
+    // Makes the folder and those missing above it. A folder made inside one
+    // that others may write into gets the permissions of that one, its setgid
+    // and sticky bits included, so that it is shared as its parent is.
+    static bool makeFolders(const QString& path, int* error = nullptr);
+
     // Renames a file over another at once, and forces the folder's entry to
     // the disk.
     static bool replace(const QString& from, const QString& to, int* error = nullptr);

@@ -82,23 +82,21 @@ QString resultsPathProblem(const QString& path) {
     return {};
 }
 
-ResultsTarget resolveResultsPath(const QString& path, const QString& appName,
-                                 const QString& dataHome) {
+ResultsTarget resolveResultsPath(const QString& path, const QString& drives) {
     if (!resultsPathProblem(path).isEmpty() && path != defaultPath)
-        return resolveResultsPath(defaultPath, appName, dataHome);
-    const QString programFolder = dataHome + QLatin1Char('/') + appName;
+        return resolveResultsPath(defaultPath, drives);
     if (path.startsWith(QLatin1String("\\\\")))
         return {ResultsTarget::Kind::Network, path};
     if (path.startsWith(QLatin1Char('/')))
         return {ResultsTarget::Kind::Local, path};
     const QString drive = isDrivePath(path) ? QString(path[0].toUpper()) : QStringLiteral("C");
     const QString rest = isDrivePath(path) ? path.mid(2) : path;
-    return {ResultsTarget::Kind::Local, programFolder + QStringLiteral("/drives/") + drive +
-                                            QLatin1Char('/') + insideDrive(rest)};
+    return {ResultsTarget::Kind::Local,
+            drives + QLatin1Char('/') + drive + QLatin1Char('/') + insideDrive(rest)};
 }
 
-QString defaultResultsFolder(const QString& appName, const QString& dataHome) {
-    return dataHome + QLatin1Char('/') + appName + QStringLiteral("/drives/C/Program Files");
+QString defaultResultsFolder(const QString& drives) {
+    return drives + QStringLiteral("/C/Program Files");
 }
 
 } // namespace platform

@@ -13,15 +13,15 @@ struct ResultsTarget {
     QString path;
 };
 
-// A drive path "X:\a\b.txt" (or "X:/a/b.txt") becomes
-// <dataHome>/<appName>/drives/X/a/b.txt with the drive letter upper-cased; a
-// path that starts at the root of the current drive ("\a.txt") is on drive C.
-// ".." goes up inside the drive and stops at its root, as on the system the
-// paths come from, so a drive path never leaves drives/X. A path starting with
-// "/" is used as it stands. "\\host\share\rest" is a network path. A path
-// that resultsPathProblem() refuses is resolved as the default path.
-ResultsTarget resolveResultsPath(const QString& path, const QString& appName,
-                                 const QString& dataHome);
+// A drive path "X:\a\b.txt" (or "X:/a/b.txt") becomes <drives>/X/a/b.txt
+// with the drive letter upper-cased (drivesFolder() in Paths.h says which
+// folder holds the drives); a path that starts at the root of the current
+// drive ("\a.txt") is on drive C. ".." goes up inside the drive and stops at
+// its root, as on the system the paths come from, so a drive path never
+// leaves <drives>/X. A path starting with "/" is used as it stands.
+// "\\host\share\rest" is a network path. A path that resultsPathProblem()
+// refuses is resolved as the default path.
+ResultsTarget resolveResultsPath(const QString& path, const QString& drives);
 
 // Why a results path cannot be used, in a sentence for the user; empty when it
 // can. Refused: an empty or relative path, a control character (NUL
@@ -31,6 +31,6 @@ ResultsTarget resolveResultsPath(const QString& path, const QString& appName,
 QString resultsPathProblem(const QString& path);
 
 // The folder that makes the default "C:\Program Files\ms.txt" writable.
-QString defaultResultsFolder(const QString& appName, const QString& dataHome);
+QString defaultResultsFolder(const QString& drives);
 
 } // namespace platform

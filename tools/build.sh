@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Звуколад, builds it, and then either starts
-# the program ("run") or runs every test ("test").
-#   bash tools/build.sh run     build and start the program
-#   bash tools/build.sh test    build and run all tests with CTest
+# Sets up a Debian 12 machine for Звуколад, builds it, and then starts the
+# program ("run"), runs every test ("test") or makes the Debian package
+# ("package").
+#   bash tools/build.sh run       build and start the program
+#   bash tools/build.sh test      build and run all tests with CTest
+#   bash tools/build.sh package   build and make zvukolad_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,12 +15,20 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-5compat-dev qt6
           libcanberra-dev libsmbclient-dev fonts-noto-core fonts-liberation2 fonts-crosextra-caladea
           # Qt's own dialogs (files, printing) in Russian
           qt6-translations-l10n)
+# CPack's Debian packages: dpkg-shlibdeps finds the libraries the programs
+# link, file tells it which files are programs.
+if [ "$mode" = test ] || [ "$mode" = package ]; then
+    packages+=(dpkg-dev file)
+fi
 if [ "$mode" = test ]; then
     packages+=(xvfb xauth xdotool x11-utils xclip imagemagick poppler-utils samba smbclient
                # window managers for the end-to-end tests (xfwm4 reads its
                # settings through a D-Bus session of its own), and a Wayland
                # compositor with Qt's Wayland platform
-               openbox xfwm4 dbus-daemon dbus-x11 procps weston qt6-wayland)
+               openbox xfwm4 dbus-daemon dbus-x11 procps weston qt6-wayland
+               # the installation and the package: menu entries, metainfo,
+               # manual pages, and dpkg in a root of its own
+               desktop-file-utils appstream groff-base fakeroot passwd)
 fi
 
 missing=()
@@ -50,8 +60,13 @@ run)
 test)
     ctest --test-dir "$build_dir" --output-on-failure -j2
     ;;
+package)
+    (cd "$build_dir" && cpack -G DEB)
+    echo "Пакет готов: $(ls "$build_dir"/zvukolad_*.deb)"
+    echo "Установка: sudo apt-get install ./$build_dir/$(cd "$build_dir" && ls zvukolad_*.deb)"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 64
     ;;
 esac

@@ -6,11 +6,13 @@
 //     pieces of 7 bytes, 5 records a batch, and kills itself with SIGKILL at
 //     the count-th moment of the step (opened, intent, piece, finished,
 //     noted; "never" to finish). Exits with 0 once nothing waits.
-//   outbox_helper append <data home> <smb port> <path> <prefix> <count>
+//   outbox_helper append <data home> <smb port> <path> <prefix> <count> [<drives>]
 //     Appends <count> records "<prefix><number>," through the program's
-//     results file and waits until they are in it. Exits with 0 then.
+//     results file, drive paths under <drives> when given, and waits until
+//     they are in it. Exits with 0 then.
 
 #include "platform/FileAppender.h"
+#include "platform/Paths.h"
 #include "platform/SmbWriter.h"
 
 #include <QCoreApplication>
@@ -42,7 +44,7 @@ TargetOpener opener(int smbPort) {
 int deliver(const QString& home, int smbPort, const QString& killStep, int killCount) {
     const QStringList steps = {"opened", "intent", "piece", "finished", "noted"};
     PendingJournal journal(home + "/zv/outbox");
-    Delivery delivery(journal, opener(smbPort), "zv", home);
+    Delivery delivery(journal, opener(smbPort), accountDrives("zv", home));
     delivery.setPieceSize(7);
     delivery.setBatchLimit(5);
     int seen = 0;
@@ -63,10 +65,10 @@ int deliver(const QString& home, int smbPort, const QString& killStep, int killC
     return 1;
 }
 
-int append(const QString& home, int smbPort, const QString& path, const QString& prefix,
-           int count) {
+int append(const QString& home, int smbPort, const QString& path, const QString& prefix, int count,
+           const QString& drives) {
     Quiet messages;
-    FileAppender file("zv", home, messages, opener(smbPort));
+    FileAppender file("zv", home, messages, opener(smbPort), drives);
     for (int i = 1; i <= count; ++i)
         if (!file.append(path, QStringLiteral("%1%2,").arg(prefix).arg(i, 3, 10, QLatin1Char('0'))))
             return 1;
@@ -80,10 +82,10 @@ int main(int argc, char** argv) {
     const QStringList a = app.arguments();
     if (a.size() == 6 && a[1] == "deliver")
         return deliver(a[2], a[3].toInt(), a[4], a[5].toInt());
-    if (a.size() == 7 && a[1] == "append")
-        return append(a[2], a[3].toInt(), a[4], a[5], a[6].toInt());
+    if ((a.size() == 7 || a.size() == 8) && a[1] == "append")
+        return append(a[2], a[3].toInt(), a[4], a[5], a[6].toInt(), a.value(7));
     std::fputs("usage: outbox_helper deliver <home> <port> <step> <count>\n"
-               "       outbox_helper append <home> <port> <path> <prefix> <count>\n",
+               "       outbox_helper append <home> <port> <path> <prefix> <count> [<drives>]\n",
                stderr);
     return 64;
 }

@@ -5,6 +5,7 @@
 
 #include "OutboxProbe.h"
 #include "platform/Delivery.h"
+#include "platform/Paths.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +56,7 @@ private slots:
             QVERIFY(journal.compact(0).ok);
         QVERIFY(probe::writeFile(file, left));
 
-        Delivery delivery(journal, openLocalOnly, "zv", dir.path());
+        Delivery delivery(journal, openLocalOnly, platform::accountDrives("zv", dir.path()));
         const Delivery::Pass pass = delivery.pass([](const QString&) { return true; });
         QVERIFY(pass.journal.ok);
         QVERIFY(pass.refusals.isEmpty());

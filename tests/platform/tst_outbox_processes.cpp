@@ -2,12 +2,14 @@
 //  - a delivery killed with SIGKILL at a seeded table of moments (inside the
 //    delivery, and at random times from outside) leaves the file a part of
 //    the records in order at every kill, and all of them once after recovery;
-//  - two processes appending 200 records each to one file keep all 400 whole.
+//  - two processes appending 200 records each to one file keep all 400 whole,
+//    also two accounts writing to the computer's one file.
 
 #include "OutboxProbe.h"
 #include "SambaServer.h"
 #include "platform/FileAppender.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <csignal>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using probe::contentOf;
 
@@ -132,15 +136,79 @@ private slots:
             QVERIFY(writer.waitForFinished(180000));
             QCOMPARE(writer.exitCode(), 0);
         }
-        const QString content = QString::fromLatin1(contentOf(file));
+        everyRecordWholeInOrder(contentOf(file), 200);
+    }
+
+    // Two accounts of one computer append at once to its one results file,
+    // in the folder of drives that their group shares (setgid and sticky, as
+    // the package makes it), each with a umask that keeps everything to
+    // itself. As root they are two other users in one group; otherwise two
+    // homes of this account.
+    void twoAccountsShareTheComputersFile() {
+        const bool root = ::geteuid() == 0;
+        const uint group = root ? 61000 : ::getegid();
+        const QString drives = dir_.path() + "/computer/drives";
+        const QString folder = drives + "/C/Program Files";
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& f : {dir_.path(), dir_.path() + "/computer"})
+            QVERIFY(::chmod(QFile::encodeName(f).constData(), 0755) == 0);
+        // A copy of the helper that the other users may run wherever the
+        // build folder is.
+        const QString helper = dir_.path() + "/outbox_helper";
+        QVERIFY(QFile::exists(helper) || QFile::copy(ZV_OUTBOX_HELPER, helper));
+        for (const QString& f : {drives, drives + "/C", folder}) {
+            QVERIFY(::chown(QFile::encodeName(f).constData(), ::geteuid(), group) == 0);
+            QVERIFY(::chmod(QFile::encodeName(f).constData(), 03770) == 0);
+        }
+        QProcess writers[2];
+        for (int w = 0; w < 2; ++w) {
+            const uint account = 61001 + w;
+            const QString home = dir_.path() + "/account-" + QString::number(w);
+            QVERIFY(QDir().mkpath(home));
+            if (root)
+                QVERIFY(::chown(QFile::encodeName(home).constData(), account, account) == 0);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("HOME", home);
+            env.remove("XDG_DATA_HOME");
+            env.remove("XDG_CONFIG_HOME");
+            writers[w].setProcessEnvironment(env);
+            writers[w].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QStringList asAccount;
+            if (root)
+                asAccount = {"setpriv", "--reuid=" + QString::number(account),
+                             "--regid=" + QString::number(account),
+                             "--groups=" + QString::number(group)};
+            writers[w].start("sh", QStringList{"-c", "umask 077 && exec \"$@\"", "sh"} + asAccount +
+                                       QStringList{helper, "append"} +
+                                       helperArguments(home, {R"(C:\Program Files\ms.txt)",
+                                                              w == 0 ? "A" : "B", "200", drives}));
+        }
+        for (QProcess& writer : writers) {
+            QVERIFY(writer.waitForFinished(180000));
+            QCOMPARE(writer.exitCode(), 0);
+        }
+        const QString file = folder + "/ms.txt";
+        everyRecordWholeInOrder(contentOf(file), 200);
+        struct stat made {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &made), 0);
+        QCOMPARE(uint(made.st_gid), group);
+        QCOMPARE(made.st_mode & 07777, mode_t(0660));
+        if (root)
+            QVERIFY(made.st_uid == 61001 || made.st_uid == 61002);
+    }
+
+private:
+    // Records "A001," .. and "B001," .., each whole and each writer's in order.
+    static void everyRecordWholeInOrder(const QByteArray& bytes, int each) {
+        const QString content = QString::fromLatin1(bytes);
         QStringList a, b;
         for (const QRegularExpressionMatch& m :
              QRegularExpression("([AB])(\\d{3}),").globalMatch(content))
             (m.captured(1) == "A" ? a : b) << m.captured(2);
-        QCOMPARE(content.size(), 400 * 5);
-        QCOMPARE(a.size(), 200);
-        QCOMPARE(b.size(), 200);
-        for (int i = 0; i < 200; ++i) {
+        QCOMPARE(content.size(), 2 * each * 5);
+        QCOMPARE(a.size(), each);
+        QCOMPARE(b.size(), each);
+        for (int i = 0; i < each; ++i) {
             QCOMPARE(a[i].toInt(), i + 1);
             QCOMPARE(b[i].toInt(), i + 1);
         }

@@ -169,7 +169,7 @@ private slots:
     void pathsLeadIntoTheDataFolder() {
         QFETCH(QString, path);
         QFETCH(QString, local);
-        const ResultsTarget target = platform::resolveResultsPath(path, "zv", "/d");
+        const ResultsTarget target = platform::resolveResultsPath(path, "/d/zv/drives");
         QCOMPARE(target.kind, ResultsTarget::Kind::Local);
         QCOMPARE(target.path, local);
     }

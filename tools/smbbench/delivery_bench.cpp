@@ -7,6 +7,7 @@
 
 #include "SambaServer.h"
 #include "platform/FileAppender.h"
+#include "platform/Paths.h"
 #include "platform/SmbWriter.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ void measure(const char* what, const QString& path, int smbPort, int records) {
     for (int i = 0; i < records; ++i)
         journal.keep(path, toWindows1251(QStringLiteral(" Н1 - да, %1").arg(i)));
     const double keptS = t.nsecsElapsed() / 1e9;
-    Outbox outbox("zv", home.path(), opener(smbPort));
+    Outbox outbox("zv", home.path(), accountDrives("zv", home.path()), opener(smbPort));
     t.restart();
     outbox.deliverNow();
     while (outbox.status().served == 0 || outbox.status().waiting() > 0) {
