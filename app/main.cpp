@@ -14,25 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-bool haveDisplay() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return true;
-#ifdef Q_OS_LINUX
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-} // namespace
-
 int main(int argc, char** argv) {
     if (platform::hasOptions(argc, argv)) {
         QCoreApplication app(argc, argv);
         app.setApplicationVersion(QStringLiteral(ZV_VERSION));
         return answerOptions(app.arguments());
     }
-    if (!haveDisplay()) {
+    if (!platform::haveDisplay()) {
         std::fputs("Звуколад: нет графического дисплея (переменная DISPLAY не задана).\n"
                    "Запустите программу в графическом сеансе или под виртуальным экраном:\n"
                    "    xvfb-run -s \"-screen 0 1280x1024x24\" ./zvukolad\n",

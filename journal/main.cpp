@@ -15,16 +15,6 @@
 
 namespace {
 
-bool haveDisplay() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return true;
-#ifdef Q_OS_LINUX
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 using platform::print;
 
 int withoutWindow(int argc, char** argv) {
@@ -55,7 +45,7 @@ int main(int argc, char** argv) {
     // unknown option with its error message).
     if (platform::hasOptions(argc, argv))
         return withoutWindow(argc, argv);
-    if (!haveDisplay()) {
+    if (!platform::haveDisplay()) {
         std::fputs("Журнал Звуколада: нет графического дисплея (переменная DISPLAY не задана).\n"
                    "Для таблицы без окна: zvukolad-journal --csv ПАПКА_ИЛИ_ФАЙЛ\n",
                    stderr);

@@ -21,6 +21,10 @@ void print(std::FILE* to, const QString& text);
 // display is needed for it.
 bool hasOptions(int argc, char** argv);
 
+// Whether a window can be shown: a platform named, or on Linux an X or
+// Wayland display.
+bool haveDisplay();
+
 // The options every program answers: -h, --help, -? and -v, --version.
 struct StandardOptions {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}};
