@@ -5,6 +5,7 @@
 // a catalogue row.
 
 #include "Fakes.h"
+#include "ScriptedDraws.h"
 #include "exercises/Catalogue.h"
 #include "exercises/ChoiceSession.h"
 #include "exercises/PointingSession.h"
@@ -36,3 +37,23 @@ struct SessionRun {
         return texts;
     }
 };
+
+// Question `number` of a pointing exercise answered at each of its targets in
+// turn, each in a session of its own: the name asked, and `yes` logged for
+// exactly the targets named in `right`, `no` for the others. The verdict each
+// answer showed goes to `verdicts`, in target order.
+inline void answerAtEveryTarget(const exercises::PointingExercise& data, int number,
+                                const QString& asked, const QStringList& right, const QString& yes,
+                                const QString& no, QStringList* verdicts = nullptr) {
+    for (const exercises::TargetData& t : data.targets) {
+        SessionRun run;
+        run.fakes.random.script = {drawFor(number, int(data.bank.size()), 1)};
+        exercises::PointingSession s(run.services(), data);
+        s.begin();
+        QCOMPARE(s.asked(), asked);
+        s.answer(t);
+        QCOMPARE(run.logged(), QStringList{right.contains(t.name) ? yes : no});
+        if (verdicts)
+            verdicts->append(s.view().verdict);
+    }
+}

@@ -49,17 +49,11 @@ private slots:
         for (const TargetData& t : н6.targets)
             names << t.name;
         QCOMPARE(names, allTargets);
-        for (const TargetData& t : н6.targets) {
-            SessionRun run;
-            run.fakes.random.script = {drawFor(number, 13, 1)};
-            PointingSession s(run.services(), н6);
-            s.begin();
-            QCOMPARE(s.asked(), asked);
-            s.answer(t);
-            const bool isRight = right.contains(t.name);
-            QCOMPARE(run.logged(), QStringList{isRight ? " Н6 - да," : " Н6 - нет,"});
-            QCOMPARE(s.view().verdict, isRight ? rightVerdict : PointingSession::wrongMessage);
-        }
+        QStringList verdicts;
+        answerAtEveryTarget(н6, number, asked, right, " Н6 - да,", " Н6 - нет,", &verdicts);
+        for (qsizetype i = 0; i < verdicts.size(); ++i)
+            QCOMPARE(verdicts[i],
+                     right.contains(names[i]) ? rightVerdict : PointingSession::wrongMessage);
     }
 
     // The staff is drawn as a bass staff with its own clef: no treble clef

@@ -45,16 +45,7 @@ private slots:
         for (const TargetData& t : н2.targets)
             names << t.name;
         QCOMPARE(names, allTargets);
-        for (const TargetData& t : н2.targets) {
-            SessionRun run;
-            run.fakes.random.script = {drawFor(number, 13, 1)};
-            PointingSession s(run.services(), н2);
-            s.begin();
-            QCOMPARE(s.asked(), asked);
-            s.answer(t);
-            QCOMPARE(run.logged(),
-                     QStringList{right.contains(t.name) ? " N2 - yes," : " N2 - no,"});
-        }
+        answerAtEveryTarget(н2, number, asked, right, " N2 - yes,", " N2 - no,");
     }
 
     // The name asked stands right of the heading, at its design place.

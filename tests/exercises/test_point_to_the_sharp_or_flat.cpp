@@ -58,16 +58,7 @@ private slots:
         for (const TargetData& t : н4.targets)
             names << t.name;
         QCOMPARE(names, allTargets);
-        for (const TargetData& t : н4.targets) {
-            SessionRun run;
-            run.fakes.random.script = {drawFor(number, 13, 1)};
-            PointingSession s(run.services(), н4);
-            s.begin();
-            QCOMPARE(s.asked(), asked);
-            s.answer(t);
-            QCOMPARE(run.logged(),
-                     QStringList{right.contains(t.name) ? " N2 - yes," : " N2 - no,"});
-        }
+        answerAtEveryTarget(н4, number, asked, right, " N2 - yes,", " N2 - no,");
     }
 
     // The English heading, the name asked written exactly as the bank has it,
