@@ -4,6 +4,7 @@
 
 #include "Lessons.h"
 #include "Sessions.h"
+#include "TypedBanks.h"
 #include "exercises/TypedExerciseWindow.h"
 #include "notation/Glyphs.h"
 #include "notation/LaidDrawing.h"
@@ -39,16 +40,10 @@ private slots:
         QFETCH(QString, syllable);
         const TypedExercise н5 = exerciseData<TypedExercise>("C4");
         QCOMPARE(н5.bank.size(), 12);
-        const auto q = std::find_if(н5.bank.begin(), н5.bank.end(),
-                                    [&](const auto& q) { return q.number == number; });
-        QVERIFY(q != н5.bank.end());
-        QCOMPARE(q->picture.name, QStringLiteral("Picture%1").arg(number));
-        const auto& staff = std::get<notation::StaffModel>(q->picture.drawing);
-        QCOMPARE(staff.clef, notation::Clef::Bass);
-        QCOMPARE(staff.elements.size(), 1);
-        const notation::Chord* note = staff.elements.first().chord();
-        QVERIFY(note && note->heads.size() == 1);
-        QCOMPARE(notation::staffStep(note->heads.first().pitch, notation::Clef::Bass), step);
+        const OneNote one = oneWholeNote(н5, number, notation::Clef::Bass);
+        QVERIFY2(one.problem.isEmpty(), qPrintable(one.problem));
+        const exercises::TypedQuestion* q = one.question;
+        QCOMPARE(notation::staffStep(one.head.pitch, notation::Clef::Bass), step);
         QCOMPARE(q->accepted, QStringList{syllable});
         const notation::LaidDrawing laid(q->picture.drawing);
         QCOMPARE(laid.recording().glyphs(notation::glyph::fClef).size(), 1);

@@ -4,6 +4,7 @@
 
 #include "Lessons.h"
 #include "Sessions.h"
+#include "TypedBanks.h"
 #include "exercises/TypedExerciseWindow.h"
 #include "notation/Pitch.h"
 
@@ -40,17 +41,10 @@ private slots:
         QFETCH(QString, letter);
         const TypedExercise н1 = exerciseData<TypedExercise>("В0");
         QCOMPARE(н1.bank.size(), 12);
-        const auto q = std::find_if(н1.bank.begin(), н1.bank.end(),
-                                    [&](const auto& q) { return q.number == number; });
-        QVERIFY(q != н1.bank.end());
-        QCOMPARE(q->picture.name, QStringLiteral("Picture%1").arg(number));
-        const auto& staff = std::get<notation::StaffModel>(q->picture.drawing);
-        QCOMPARE(staff.clef, notation::Clef::Treble);
-        QCOMPARE(staff.elements.size(), 1);
-        const notation::Chord* note = staff.elements.first().chord();
-        QVERIFY(note && note->heads.size() == 1);
-        QCOMPARE(note->duration, notation::Duration::Whole);
-        QCOMPARE(notation::staffStep(note->heads.first().pitch, notation::Clef::Treble), step);
+        const OneNote one = oneWholeNote(н1, number, notation::Clef::Treble);
+        QVERIFY2(one.problem.isEmpty(), qPrintable(one.problem));
+        const exercises::TypedQuestion* q = one.question;
+        QCOMPARE(notation::staffStep(one.head.pitch, notation::Clef::Treble), step);
         QCOMPARE(q->accepted, QStringList{syllable});
 
         const QStringList wrongForms{syllable.at(0).toUpper() + syllable.mid(1), syllable + " ",

@@ -4,6 +4,7 @@
 
 #include "Lessons.h"
 #include "Sessions.h"
+#include "TypedBanks.h"
 #include "exercises/TypedExerciseWindow.h"
 #include "notation/Glyphs.h"
 #include "notation/LaidDrawing.h"
@@ -57,17 +58,10 @@ private slots:
         QFETCH(QString, answer);
         const TypedExercise н3 = exerciseData<TypedExercise>("C211");
         QCOMPARE(н3.bank.size(), 12);
-        const auto q = std::find_if(н3.bank.begin(), н3.bank.end(),
-                                    [&](const auto& q) { return q.number == number; });
-        QVERIFY(q != н3.bank.end());
-        QCOMPARE(q->picture.name, QStringLiteral("Picture%1").arg(number));
-        const auto& staff = std::get<notation::StaffModel>(q->picture.drawing);
-        QCOMPARE(staff.clef, notation::Clef::Treble);
-        QCOMPARE(staff.elements.size(), 1);
-        const notation::Chord* note = staff.elements.first().chord();
-        QVERIFY(note && note->heads.size() == 1);
-        QCOMPARE(note->duration, notation::Duration::Whole);
-        const notation::Head& head = note->heads.first();
+        const OneNote one = oneWholeNote(н3, number, notation::Clef::Treble);
+        QVERIFY2(one.problem.isEmpty(), qPrintable(one.problem));
+        const exercises::TypedQuestion* q = one.question;
+        const notation::Head& head = one.head;
         QCOMPARE(notation::staffStep(head.pitch, notation::Clef::Treble), step);
         QCOMPARE(head.pitch.alteration, sign);
         QCOMPARE(head.accidental,
