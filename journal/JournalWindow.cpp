@@ -177,7 +177,9 @@ void JournalWindow::open(const QStringList& paths) {
     QStringList names;
     for (const QString& p : paths)
         names << QFileInfo(p).fileName();
-    setWindowTitle(QStringLiteral("Журнал Звуколада — %1").arg(names.join(QStringLiteral(", "))));
+    // What is open first, the program's name last: the window system adds the
+    // program's name to a title that does not end with it.
+    setWindowTitle(QStringLiteral("%1 — Журнал Звуколада").arg(names.join(QStringLiteral(", "))));
 }
 
 void JournalWindow::refresh() {
